@@ -1,0 +1,47 @@
+#pragma once
+// The main window's unit-level state: the tables, their counters, the header
+// record and the selectors. One instance lives in TForm1; tests build their own.
+//
+// Map of data/: records.h (the records), short_string.h, text_ops.h and
+// numbers.h (text and number forms), the readers and writers of the working
+// files beside the routines that use them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+
+struct dad_state {
+  std::vector<TProduto> produtos;
+  std::vector<TDescricao> descricoes;      // the entry screen's specification lines
+  std::vector<TDescricao> descricoes_rel;  // the reports' specification lines
+  std::vector<TUnidade> unidades;          // only during a conversion
+
+  std::int32_t total_produtos = 0;
+  std::int32_t total_descricoes = 0;
+  std::int32_t total_desc_rel = 0;
+  std::int32_t total_unidades = 0;
+
+  TCliente cliente;
+
+  std::int32_t atual = 0;     // the current product
+  std::int32_t marcador = 0;  // where the entry screen starts; -1 after a failed search
+  int modo_ajuda = 1;         // 1 header, 2 entry, 3 search by code, 4 search by name
+  std::string tipo_relatorio;
+  std::int32_t codigo_erro = 0;
+
+  // Scratch shared by several routines; none relies on what another left.
+  std::string linha;
+  std::int32_t contador = 0;
+
+  // The supplier check's state.
+  bool fornecedor_ok = false;
+  std::string nome_fornecedor;
+  ShortString<14> cnpj_digitado;
+
+  // The reports' values.
+  double valor_total_proposta = 0;
+  double valor_total_item = 0;
+  double soma_validacao = 0;
+  ShortString<20> codigo_validacao;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// File names of the current directory, matched without regard to letter case,
+// as on the medium the delivered files were written for.
+#include <string>
+
+namespace rtl {
+
+// The name of the existing entry that matches `name` ignoring ASCII case (an
+// exact match first), or `name` itself when none does.
+std::string resolve_name(const std::string& name);
+
+// True when a regular file of that name exists; a folder does not count. Never fails.
+bool file_exists(const std::string& name);
+
+// Deletes the file if it exists; never fails.
+void delete_file(const std::string& name);
+
+// True when the file exists and carries no write permission for its owner: the
+// "read-only" mark, which is honoured even for a user who could override it.
+bool is_marked_read_only(const std::string& resolved_name);
+
+// The absolute path of a name in the current directory, for messages.
+std::string full_path(const std::string& name);
+
+}  // namespace rtl
+
+namespace rtl {
+
+// Creates an empty file, replacing a symbolic link rather than following it,
+// and closes it. Returns the input/output code of a failure (0 on success)
+// instead of raising it.
+int create_empty_file(const std::string& name);
+
+}  // namespace rtl

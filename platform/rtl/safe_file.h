@@ -1,0 +1,40 @@
+#pragma once
+// Writes a file so that a failure leaves the previous file whole: the bytes go
+// to a new file beside it, which replaces the old name only after the last
+// write, the flush and the close succeeded. A symbolic link at the name is
+// replaced, never written through.
+#include <string>
+
+namespace rtl {
+
+class SafeFile {
+ public:
+  // Creates the new file; a failure (read-only target, unwritable folder)
+  // raises EInOutError and changes nothing.
+  explicit SafeFile(const std::string& name);
+  ~SafeFile();  // removes the new file unless commit() succeeded
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
+
+  // Appends bytes; a failure raises EInOutError.
+  void write(const std::string& bytes);
+  // Appends a line and CR LF.
+  void write_line(const std::string& line) { write(line + "\r\n"); }
+  // Flushes, syncs, closes and renames over the old file; a failure raises
+  // EInOutError and leaves the old file as it was.
+  void commit();
+
+ private:
+  void flush_buffer();
+  void discard() noexcept;
+
+  std::string target_;
+  std::string temp_;
+  std::string buffer_;
+  int fd_ = -1;
+};
+
+// Replaces the file with exactly these bytes, through a SafeFile.
+void save_file(const std::string& name, const std::string& bytes);
+
+}  // namespace rtl

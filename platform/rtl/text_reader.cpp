@@ -1,0 +1,83 @@
+#include "platform/rtl/text_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/faults.h"
+#include "platform/rtl/file_names.h"
+
+namespace rtl {
+namespace {
+
+// Reads the whole file into `out`; returns 0 or the errno of the failure.
+int load(const std::string& resolved, std::string& out) {
+  if (int err = faults::take(faults::Op::Open)) return err;
+  int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return err;
+  }
+  out.clear();
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      int err = errno;
+      ::close(fd);
+      return err;
+    }
+    if (got == 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return 0;
+}
+
+}  // namespace
+
+TextReader::TextReader(const std::string& name) {
+  if (int err = load(resolve_name(name), bytes_)) throw EInOutError(io_code_from_errno(err));
+  end_ = bytes_.size();
+  if (end_ > 0 && bytes_[end_ - 1] == '\x1a') --end_;
+}
+
+std::string TextReader::read_line() {
+  if (!open_) throw EInOutError(kFileNotOpen);
+  if (int err = faults::take(faults::Op::Read)) throw EInOutError(io_code_from_errno(err));
+  std::string line;
+  while (pos_ < end_) {
+    char c = bytes_[pos_++];
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (pos_ < end_ && bytes_[pos_] == '\n') {
+        ++pos_;
+        break;
+      }
+      continue;  // a lone CR is dropped
+    }
+    line.push_back(c);
+  }
+  return line;
+}
+
+void TextReader::close() {
+  if (!open_) throw EInOutError(kFileNotOpen);
+  open_ = false;
+  if (int err = faults::take(faults::Op::Close)) throw EInOutError(io_code_from_errno(err));
+}
+
+std::string read_whole_file(const std::string& name) {
+  std::string text;
+  if (int err = load(resolve_name(name), text)) throw EFOpenError(full_path(name), err);
+  return text;
+}
+
+}  // namespace rtl
