@@ -18,7 +18,7 @@ int text_pos(std::string_view sought, std::string_view text);
 std::string text_copy(std::string_view text, int start, int count);
 // Deletes `count` characters from `start`; nothing when out of range.
 void text_delete(std::string& text, int start, int count);
-// Inserts `sought` at `position` (below 1: in front; past the end: appended),
+// Inserts `inserted` at `position` (below 1: in front; past the end: appended),
 // keeping at most `capacity` characters.
 void text_insert(std::string_view inserted, std::string& text, int position,
                  std::size_t capacity = std::string::npos);
