@@ -19,8 +19,8 @@ int load(const std::string& resolved, std::string& out) {
   int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (err != 0) {
     ::close(fd);
     return err;
   }
@@ -30,7 +30,7 @@ int load(const std::string& resolved, std::string& out) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      int err = errno;
+      err = errno;
       ::close(fd);
       return err;
     }
