@@ -1,0 +1,131 @@
+#pragma once
+// The main window: the header of the purchase, the entry screen, the two
+// searches and the help text over them, the menu through which every command is
+// chosen and the status bar that shows the hint of what lies under the pointer.
+//
+// One class in several files, one per concern:
+//   form1.cpp          the window, its components and its four states
+//   form1_menu.cpp     the menu, its shortcuts and "&Sair"
+//   form1_hints.cpp    the status bar and the hints
+//   form1_create.cpp   the creation and show steps
+// Further concerns (entry screen, price and brand keys, search, help, reports,
+// conversion) add their own files with their handlers as methods of this class.
+//
+// The window owns the program state; the long file tasks reach the progress
+// window through barra(), which the program block attaches after creating it.
+#include <QMainWindow>
+
+#include "data/tables.h"
+
+class Progress;
+class Tbarra;
+
+namespace vcl {
+class ApplicationEvents;
+class Button;
+class Edit;
+class Label;
+class MainMenu;
+class MenuItem;
+class Memo;
+class StatusBar;
+}  // namespace vcl
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  dad_state state;
+
+  // Header display.
+  vcl::Label* cidade = nullptr;
+  vcl::Label* fornecedor = nullptr;
+  vcl::Label* cnpj_cpf = nullptr;
+  vcl::Label* processo = nullptr;
+  vcl::Label* tipo = nullptr;
+
+  // Product entry.
+  vcl::Label* l_cod = nullptr;
+  vcl::Label* cod = nullptr;
+  vcl::Label* Cont_prod = nullptr;
+  vcl::Label* l_prod = nullptr;
+  vcl::Label* prod = nullptr;
+  vcl::Label* l_un = nullptr;
+  vcl::Label* unid = nullptr;
+  vcl::Label* l_quan = nullptr;
+  vcl::Label* quant = nullptr;
+  vcl::Label* l_vr_unitario = nullptr;
+  vcl::Edit* vr_unitario = nullptr;
+  vcl::Label* l_marca = nullptr;
+  vcl::Edit* marca = nullptr;
+  vcl::Label* l_vr_total = nullptr;
+  vcl::Label* vr_total = nullptr;
+  vcl::Memo* desc = nullptr;
+  vcl::Button* anterior = nullptr;
+  vcl::Button* prox = nullptr;
+  vcl::Button* volta = nullptr;
+
+  // Both searches.
+  vcl::Label* lab_cod_ent = nullptr;
+  vcl::Edit* ed_cod_ent = nullptr;
+  vcl::Button* bt_busca_prd_nome = nullptr;
+
+  // Any state.
+  vcl::Memo* Memo1 = nullptr;
+  vcl::StatusBar* StatusBar1 = nullptr;
+
+  vcl::MainMenu* MainMenu1 = nullptr;
+  vcl::MenuItem* Cotao1 = nullptr;
+  vcl::MenuItem* Cotao2 = nullptr;
+  vcl::MenuItem* Cotaopelocdigo1 = nullptr;
+  vcl::MenuItem* Cotaopelonome1 = nullptr;
+  vcl::MenuItem* Relatrios1 = nullptr;
+  vcl::MenuItem* Listagem1 = nullptr;
+  vcl::MenuItem* Conferncia1 = nullptr;
+  vcl::MenuItem* Propostafinal1 = nullptr;
+  vcl::MenuItem* Recomear1 = nullptr;
+  vcl::MenuItem* Ajuda1 = nullptr;
+  vcl::MenuItem* Sair1 = nullptr;
+
+  vcl::ApplicationEvents* ApplicationEvents1 = nullptr;
+
+  // The four states. Each shows and enables what its state needs, hides the
+  // rest, sets the bar items and the focus, and sets state.modo_ajuda. The help
+  // memo is left as it is: it lies over any state.
+  void show_header_display();
+  void show_product_entry();
+  void show_search_by_code();
+  void show_search_by_name();
+
+  // The progress window, created by the program block after this window.
+  void set_progress_window(Tbarra* window);
+  Progress& barra();
+
+  // The creation and show steps.
+  void FormCreate();
+  void FormShow();
+
+  void Sair1Click();
+  void ApplicationEvents1Hint();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void create_window();
+  void create_header_display();
+  void create_product_entry();
+  void create_searches();
+  void create_help_memo();
+  void create_status_bar();
+  void create_menu();
+  void connect_hint_handler();
+  void set_tab_order();
+
+  QWidget* working_area_ = nullptr;
+  Tbarra* barra_ = nullptr;
+};
