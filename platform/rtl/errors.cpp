@@ -44,6 +44,9 @@ int io_code_from_errno(int err) {
 
 EInOutError::EInOutError(int code) : Exception(io_error_message(code)), code_(code) {}
 
+EStringListError::EStringListError(int index)
+    : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+
 EFOpenError::EFOpenError(const std::string& path, int err)
     : Exception("Cannot open file \"" + path + "\". " + std::strerror(err)) {}
 

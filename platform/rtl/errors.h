@@ -28,6 +28,12 @@ class EFOpenError : public Exception {
   EFOpenError(const std::string& path, int err);
 };
 
+// An index outside a string list's items.
+class EStringListError : public Exception {
+ public:
+  explicit EStringListError(int index);
+};
+
 // Ends a command without any box.
 class EAbort : public Exception {
  public:

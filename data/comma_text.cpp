@@ -1,0 +1,63 @@
+#include "data/comma_text.h"
+
+#include "platform/rtl/errors.h"
+
+namespace {
+
+// Codes 1 to 32; a NUL never reaches here, it ends the line first.
+bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The item that starts with the double quote at `pos`; leaves `pos` after it.
+std::string quoted_item(std::string_view line, std::size_t& pos) {
+  std::string item;
+  std::size_t i = pos + 1;
+  for (; i < line.size(); ++i) {
+    if (line[i] != '"') {
+      item.push_back(line[i]);
+    } else if (i + 1 < line.size() && line[i + 1] == '"') {
+      item.push_back('"');
+      ++i;
+    } else {
+      pos = i + 1;
+      return item;
+    }
+  }
+  // Without a closing quote the list drops the line's last character.
+  pos = line.size();
+  if (!item.empty()) item.pop_back();
+  return item;
+}
+
+}  // namespace
+
+std::vector<std::string> split_comma_text(std::string_view line) {
+  line = line.substr(0, line.find('\0'));
+  std::vector<std::string> items;
+  std::size_t pos = 0;
+  auto skip_blanks = [&] {
+    while (pos < line.size() && is_blank(line[pos])) ++pos;
+  };
+  skip_blanks();
+  while (pos < line.size()) {
+    if (line[pos] == '"') {
+      items.push_back(quoted_item(line, pos));
+    } else {
+      const std::size_t start = pos;
+      while (pos < line.size() && !is_blank(line[pos]) && line[pos] != ',') ++pos;
+      items.emplace_back(line.substr(start, pos - start));
+    }
+    skip_blanks();
+    if (pos < line.size() && line[pos] == ',') {
+      if (pos + 1 == line.size()) items.emplace_back();
+      ++pos;
+      skip_blanks();
+    }
+  }
+  return items;
+}
+
+const std::string& list_item(const std::vector<std::string>& items, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+    throw rtl::EStringListError(index);
+  return items[static_cast<std::size_t>(index)];
+}
