@@ -1,0 +1,24 @@
+#pragma once
+// "cliente.tmr": the header record as one 176-byte record, each text a length
+// byte and its full capacity of bytes, then the flag as a little-endian 32-bit
+// integer. The bytes after a text carry no meaning: written as zeros, ignored
+// when read.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/records.h"
+
+inline constexpr std::size_t kClienteRecordSize = 176;
+inline constexpr const char* kClienteFile = "cliente.tmr";
+
+std::string encode_cliente(const TCliente& cliente);
+// `record` holds kClienteRecordSize bytes. A length byte above its field's
+// capacity reads as the capacity, so a damaged file never reads past a field.
+TCliente decode_cliente(std::string_view record);
+
+// Opens "cliente.tmr" for reading and writing and reads its first record; a
+// read-only file raises "File access denied", a short one "Read beyond end of file".
+TCliente read_cliente_file();
+// Replaces "cliente.tmr" with the one record; a failure leaves the old file whole.
+void write_cliente_file(const TCliente& cliente);
