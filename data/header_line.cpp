@@ -1,0 +1,52 @@
+#include "data/header_line.h"
+
+#include "data/comma_text.h"
+#include "platform/rtl/safe_file.h"
+#include "platform/rtl/text_reader.h"
+
+namespace {
+
+constexpr const char* kHeaderFile = "regcab.txt";
+
+bool is_control_or_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string quoted(const std::string& item) {
+  std::string text = "\"";
+  for (char c : item) {
+    text.push_back(c);
+    if (c == '"') text.push_back('"');
+  }
+  return text + "\"";
+}
+
+}  // namespace
+
+std::string read_header_line() {
+  rtl::TextReader header(kHeaderFile);
+  std::string line = header.read_line();
+  header.close();
+  return line;
+}
+
+bool header_names_supplier(const std::vector<std::string>& items) {
+  for (char c : list_item(items, 2))
+    if (!is_control_or_blank(c)) return true;
+  return false;
+}
+
+std::string registration_line(const std::vector<std::string>& items, const std::string& nome,
+                              const std::string& cnpj) {
+  const std::string& cidade = list_item(items, 0);
+  const std::string& item1 = list_item(items, 1);
+  const std::string& item3 = list_item(items, 3);
+  const std::string& processo = list_item(items, 4);
+  const std::string& tipo = list_item(items, 5);
+  return quoted(cidade) + "," + item1 + "," + quoted(nome) + "," + quoted(item3) + "," +
+         quoted(processo) + "," + quoted(tipo) + "," + quoted(cnpj);
+}
+
+void rewrite_header(const std::string& line) {
+  rtl::SafeFile header(kHeaderFile);
+  header.write_line(line);
+  header.commit();
+}
