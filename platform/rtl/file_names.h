@@ -31,4 +31,9 @@ namespace rtl {
 // instead of raising it.
 int create_empty_file(const std::string& name);
 
+// Opens an existing file for writing and closes it, changing nothing in it; a
+// file marked read-only is refused. Returns the input/output code of a failure
+// (0 on success) instead of raising it.
+int open_for_writing(const std::string& name);
+
 }  // namespace rtl

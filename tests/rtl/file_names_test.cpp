@@ -114,4 +114,21 @@ TEST_F(InTempFolder, APlannedFaultHitsOnlyItsOwnOperation) {
   EXPECT_EQ(folder.names(), (Names{"a.txt", "c.txt", "d.txt"}));
 }
 
+TEST_F(InTempFolder, OpeningForWritingChangesNothingInTheFile) {
+  TempFolder::write("tmp.txt", "someone's notes");
+  EXPECT_EQ(rtl::open_for_writing("TMP.TXT"), 0);
+  EXPECT_EQ(TempFolder::read("tmp.txt"), "someone's notes");
+  EXPECT_EQ(folder.names(), Names{"tmp.txt"});
+}
+
+TEST_F(InTempFolder, OpeningForWritingIsRefused) {
+  EXPECT_EQ(rtl::open_for_writing("tmp.txt"), 2);
+  TempFolder::write("tmp.txt", "kept");
+  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  EXPECT_EQ(rtl::open_for_writing("tmp.txt"), 19);
+  fs::permissions("tmp.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(rtl::open_for_writing("tmp.txt"), 5);
+  EXPECT_EQ(TempFolder::read("tmp.txt"), "kept");
+}
+
 }  // namespace
