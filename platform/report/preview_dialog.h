@@ -1,0 +1,43 @@
+#pragma once
+// The modal "Report Preview": one page on view at a time (so no page count can
+// make it slow), page navigation, zoom, printing and saving as PDF. The page
+// on view is rendered by the same function as the printed and saved pages.
+#include <QDialog>
+
+#include "platform/report/document.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace report {
+
+class PreviewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `allow_print` shows the print button; `zoom` is in percent.
+  PreviewDialog(Document document, double zoom, bool allow_print, QWidget* parent = nullptr);
+
+  const Document& document() const { return document_; }
+  int page_on_view() const { return page_; }  // 0-based
+
+ private:
+  void show_page(int index);
+  void set_zoom(int percent);
+  void print();
+  void save_pdf();
+
+  Document document_;
+  int page_ = 0;
+  QToolButton* first_ = nullptr;
+  QToolButton* previous_ = nullptr;
+  QToolButton* next_ = nullptr;
+  QToolButton* last_ = nullptr;
+  QSpinBox* page_number_ = nullptr;
+  QSpinBox* zoom_ = nullptr;
+  QLabel* view_ = nullptr;
+};
+
+}  // namespace report
