@@ -1,0 +1,130 @@
+#include "app/diskette_check.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup_boxes.h"
+#include "platform/rtl/faults.h"
+#include "support/io_code.h"
+#include "support/scripted_modals.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+const Names kDelivered = {"REGOUT.TXT", "REGCAB.TXT", "REGMED.TXT", "REGDES.TXT", "LEIAME.TXT"};
+
+Names delivered_without(const std::string& missing) {
+  Names names;
+  for (const auto& name : kDelivered)
+    if (name != missing) names.push_back(name);
+  return names;
+}
+
+struct FolderCase {
+  const char* name;
+  Names files;
+  Names folders;
+  std::optional<int> probe_errno;  // the medium refuses the probe with this
+  std::vector<Box> boxes;
+  bool ok;
+  int raised;  // the input/output code that ends the checks, 0 for none
+};
+
+class DisketteCheck : public ::testing::TestWithParam<FolderCase> {
+ protected:
+  ~DisketteCheck() override { rtl::faults::clear(); }
+
+  TempFolder folder;
+  ScriptedModals modals;
+};
+
+TEST_P(DisketteCheck, ShowsTheBoxesOfItsOutcome) {
+  const FolderCase& c = GetParam();
+  for (const auto& name : c.files) TempFolder::write(name, "x\r\n");
+  for (const auto& name : c.folders) fs::create_directory(name);
+  if (c.probe_errno) rtl::faults::fail(rtl::faults::Op::Open, 1, *c.probe_errno);
+
+  bool ok = false;
+  EXPECT_EQ(io_code_of([&] { ok = diskette_ok(); }), c.raised);
+  if (c.raised == 0) {
+    EXPECT_EQ(ok, c.ok);
+  }
+  EXPECT_EQ(boxes_of(modals.messages), c.boxes);
+  EXPECT_FALSE(fs::is_regular_file("tmp.txt"));
+}
+
+const auto kMissing = [](const char* row, const char* file) {
+  return FolderCase{row, delivered_without(file), {}, std::nullopt, {kMissingFileBox}, false, 0};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, DisketteCheck,
+    ::testing::Values(
+        FolderCase{"all_five_files", kDelivered, {}, std::nullopt, {}, true, 0},
+        kMissing("no_product_list", "REGOUT.TXT"), kMissing("no_header", "REGCAB.TXT"),
+        kMissing("no_units_of_measure", "REGMED.TXT"),
+        kMissing("no_specification_lines", "REGDES.TXT"), kMissing("no_help_text", "LEIAME.TXT"),
+        FolderCase{"no_file_at_all", {}, {}, std::nullopt, {kMissingFileBox}, false, 0},
+        FolderCase{"lower_case_names",
+                   {"regout.txt", "regcab.txt", "regmed.txt", "regdes.txt", "leiame.txt"},
+                   {},
+                   std::nullopt,
+                   {},
+                   true,
+                   0},
+        FolderCase{"a_folder_named_like_the_header", delivered_without("REGCAB.TXT"),
+                   {"REGCAB.TXT"}, std::nullopt, {kMissingFileBox}, false, 0},
+        FolderCase{"write_protected", kDelivered, {}, EROFS, {kWriteProtectedBox}, false, 0},
+        FolderCase{"write_protected_and_a_file_missing", delivered_without("LEIAME.TXT"), {}, EROFS,
+                   {kMissingFileBox, kWriteProtectedBox}, false, 0},
+        FolderCase{"files_cannot_be_created", kDelivered, {}, EACCES, {}, false, 103},
+        FolderCase{"medium_full", kDelivered, {}, ENOSPC, {}, false, 103},
+        FolderCase{"files_cannot_be_created_and_a_file_missing", delivered_without("REGOUT.TXT"), {},
+                   EACCES, {kMissingFileBox}, false, 103},
+        FolderCase{"a_folder_named_like_the_probe", kDelivered, {"tmp.txt"}, std::nullopt, {}, false,
+                   103}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DisketteProbe : public ::testing::Test {
+ protected:
+  DisketteProbe() {
+    for (const auto& name : kDelivered) TempFolder::write(name, "x\r\n");
+  }
+  ~DisketteProbe() override { rtl::faults::clear(); }
+
+  TempFolder folder;
+  ScriptedModals modals;
+};
+
+TEST_F(DisketteProbe, AFolderWithoutWritePermissionEndsTheChecks) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(io_code_of([] { diskette_ok(); }), 103);
+  EXPECT_TRUE(modals.messages.empty());
+}
+
+TEST_F(DisketteProbe, LeavesAnExistingTmpFileAsItWas) {
+  TempFolder::write("TMP.TXT", "notas do fornecedor");
+  EXPECT_TRUE(diskette_ok());
+  EXPECT_EQ(TempFolder::read("TMP.TXT"), "notas do fornecedor");
+  EXPECT_FALSE(fs::exists("tmp.txt"));
+  EXPECT_TRUE(modals.messages.empty());
+}
+
+TEST_F(DisketteProbe, AnExistingTmpFileStillFindsAWriteProtectedMedium) {
+  TempFolder::write("tmp.txt", "notas");
+  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  EXPECT_FALSE(diskette_ok());
+  EXPECT_EQ(boxes_of(modals.messages), std::vector<Box>{kWriteProtectedBox});
+  EXPECT_EQ(TempFolder::read("tmp.txt"), "notas");
+}
+
+}  // namespace
