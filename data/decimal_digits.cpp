@@ -1,0 +1,106 @@
+#include "data/decimal_digits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Up to 10^27 these are exact in extended precision; the rest are the
+// compiler's correctly rounded literals, covering every magnitude the forms
+// meet (below 10^36).
+constexpr extended kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,
+                                     1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L,
+                                     1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L,
+                                     1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L, 1e33L, 1e34L, 1e35L};
+constexpr int kTabled = sizeof kPowersOfTen / sizeof kPowersOfTen[0];
+
+// The digits of n x 10^exponent.
+DecimalDigits from_integer(std::uint64_t n, int exponent) {
+  DecimalDigits number;
+  if (n == 0) return number;
+  char reversed[20];
+  int length = 0;
+  for (; n != 0; n /= 10) reversed[length++] = static_cast<char>('0' + n % 10);
+  int trailing_zeros = 0;
+  while (reversed[trailing_zeros] == '0') ++trailing_zeros;
+  for (int i = length - 1; i >= trailing_zeros; --i) number.digits[number.count++] = reversed[i];
+  number.point = length + exponent;
+  return number;
+}
+
+// The fixed-format scaling step: k = floor(b x 19728 / 65536) for the binary
+// exponent b of a magnitude of 10 or more.
+int fixed_format_step(extended magnitude) { return std::ilogb(magnitude) * 19728 >> 16; }
+
+// floor(log10(2) x b): log10(2) as 646456993 / 2^31.
+int decimal_exponent_of_power_of_two(int b) {
+  return static_cast<int>((static_cast<std::int64_t>(b) * 646456993) >> 31);
+}
+
+}  // namespace
+
+extended scale_by_power_of_ten(extended magnitude, long long exponent) {
+  // Steps of 10^4096 keep every power within the extended range; past three
+  // steps every nonzero magnitude has left it anyway.
+  constexpr int kStep = 4096;
+  exponent = std::clamp<long long>(exponent, -3 * kStep, 3 * kStep);
+  for (; exponent > kStep; exponent -= kStep) magnitude *= power_of_ten(kStep);
+  for (; exponent < -kStep; exponent += kStep) magnitude /= power_of_ten(kStep);
+  if (exponent >= 0) return magnitude * power_of_ten(static_cast<int>(exponent));
+  return magnitude / power_of_ten(static_cast<int>(-exponent));
+}
+
+extended power_of_ten(int exponent) {
+  if (exponent < kTabled) return kPowersOfTen[exponent];
+  return std::pow(10.0L, static_cast<extended>(exponent));
+}
+
+DecimalDigits fixed_format_digits(extended magnitude) {
+  int divided_out = 0;
+  if (magnitude >= 10) {
+    for (int k = fixed_format_step(magnitude); k > 0; k = fixed_format_step(magnitude)) {
+      magnitude /= power_of_ten(k);
+      divided_out += k;
+    }
+  }
+  const auto scaled = static_cast<std::uint64_t>(std::llrint(magnitude * 1e17L));
+  return from_integer(scaled, divided_out - 17);
+}
+
+DecimalDigits significant_digits(extended magnitude) {
+  if (magnitude == 0) return {};
+  // 10^(e-1) <= magnitude < 10^e; the binary exponent gives e or e - 1.
+  int e = decimal_exponent_of_power_of_two(std::ilogb(magnitude)) + 1;
+  extended scaled = scale_by_power_of_ten(magnitude, 18 - e);
+  if (scaled >= 1e18L) {
+    ++e;
+    scaled = scale_by_power_of_ten(magnitude, 18 - e);
+  } else if (scaled < 1e17L) {
+    --e;
+    scaled = scale_by_power_of_ten(magnitude, 18 - e);
+  }
+  return from_integer(static_cast<std::uint64_t>(std::llrint(scaled)), e - 18);
+}
+
+void round_half_up(DecimalDigits& number, int kept) {
+  if (kept >= number.count) return;
+  const bool raise = kept >= 0 && number.digits[kept] >= '5';
+  number.count = kept > 0 ? kept : 0;
+  if (raise) {
+    while (number.count > 0 && number.digits[number.count - 1] == '9') --number.count;
+    if (number.count == 0) {
+      number.digits[number.count++] = '1';
+      ++number.point;
+    } else {
+      ++number.digits[number.count - 1];
+    }
+  }
+  while (number.count > 0 && number.digits[number.count - 1] == '0') --number.count;
+  if (number.count == 0) number.point = 0;
+}
+
+const char* non_finite_text(extended value) {
+  if (std::isnan(value)) return "NAN";
+  return std::signbit(value) ? "-INF" : "INF";
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Decimal digit strings of extended values: every number form takes its
+// digits here, rounds them half up on the digit string and lays them out, so
+// no form depends on the C library's formatting, which rounds differently.
+#include "data/numbers.h"
+
+// The value 0.d1 d2 ... dn x 10^point, with neither leading nor trailing
+// zeros; no digits at all is zero.
+struct DecimalDigits {
+  char digits[24];
+  int count = 0;
+  int point = 0;  // digits before the decimal point; negative: zeros after it
+
+  // The digit at `index` of the string, 0 before its start and past its end.
+  char at(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
+};
+
+// 10^exponent in extended precision, rounded to nearest (exponent >= 0).
+extended power_of_ten(int exponent);
+
+// magnitude x 10^exponent, multiplying or dividing in extended precision.
+extended scale_by_power_of_ten(extended magnitude, long long exponent);
+
+// The fixed-format digit string of a magnitude: below 10 it is rounded to 17
+// decimal places; from 10 up it is first scaled into 1..16 by powers of ten
+// taken from its binary exponent, which gives 18 significant digits (19 when
+// the scaled value is 10 or more).
+DecimalDigits fixed_format_digits(extended magnitude);
+
+// A magnitude rounded to 18 significant digits.
+DecimalDigits significant_digits(extended magnitude);
+
+// Cuts the string after its first `kept` digits (0 or fewer: nothing kept);
+// when the first digit cut off is 5 to 9, raises the last one kept, carrying
+// to the left. Trailing zeros are dropped.
+void round_half_up(DecimalDigits& number, int kept);
+
+// The text of a value that is not finite.
+const char* non_finite_text(extended value);

@@ -1,0 +1,55 @@
+#include "data/text_forms.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The text's first "from" replaced by "to"; a text without one stays as it is.
+std::string replace_first(std::string text, char from, char to) {
+  const std::size_t found = text.find(from);
+  if (found != std::string::npos) text[found] = to;
+  return text;
+}
+
+}  // namespace
+
+std::string retira_brancos(std::string text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) return std::string();
+  text.erase(last + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+std::string ponto_virgula(std::string text) { return replace_first(std::move(text), '.', ','); }
+
+std::string virgula_ponto(std::string text) { return replace_first(std::move(text), ',', '.'); }
+
+int text_pos(std::string_view sought, std::string_view text) {
+  if (sought.empty()) return 0;
+  const std::size_t found = text.find(sought);
+  return found == std::string_view::npos ? 0 : static_cast<int>(found + 1);
+}
+
+std::string text_copy(std::string_view text, int start, int count) {
+  // Positions are widened so that start + count cannot overflow.
+  const std::int64_t first = std::max<std::int64_t>(start, 1);
+  const auto size = static_cast<std::int64_t>(text.size());
+  if (first > size || count < 0) return std::string();
+  const std::int64_t taken = std::min<std::int64_t>(count, size - first + 1);
+  return std::string(
+      text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(taken)));
+}
+
+void text_delete(std::string& text, int start, int count) {
+  if (start < 1 || static_cast<std::size_t>(start) > text.size() || count <= 0) return;
+  text.erase(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
+}
+
+void text_insert(std::string_view inserted, std::string& text, int position, std::size_t capacity) {
+  const std::size_t at =
+      position < 1 ? 0 : std::min(static_cast<std::size_t>(position - 1), text.size());
+  text.insert(at, inserted);
+  if (text.size() > capacity) text.resize(capacity);
+}
