@@ -1,0 +1,83 @@
+#include "data/conversion.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/field_cut.h"
+#include "data/header_record.h"
+#include "data/numbers.h"
+#include "data/product_tables.h"
+#include "data/text_forms.h"
+#include "platform/rtl/text_reader.h"
+
+namespace {
+
+constexpr char kArquivoUnidades[] = "regmed.txt";
+constexpr char kArquivoProdutos[] = "regout.txt";
+
+// Each displayed line gives a unit: characters 1 and 2 its code, 4 to 23 its
+// description; the third is not read.
+void le_unidades(dad_state& state, LineSplitter& memo) {
+  memo.clear();
+  memo.load_text(rtl::read_whole_file(kArquivoUnidades));
+  const std::vector<std::string> linhas = memo.displayed_lines();
+  state.total_unidades = static_cast<std::int32_t>(linhas.size());
+  state.unidades.assign(linhas.size(), TUnidade{});
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    state.unidades[i].sigla = text_copy(linhas[i], 1, 2);
+    state.unidades[i].descricao = text_copy(linhas[i], 4, 20);
+  }
+}
+
+// The description of each code, the last unit of a code winning.
+using DescricaoPorSigla = std::unordered_map<std::string, std::string>;
+
+DescricaoPorSigla descricoes_por_sigla(const std::vector<TUnidade>& unidades) {
+  DescricaoPorSigla mapa;
+  for (const TUnidade& unidade : unidades) mapa[unidade.sigla] = unidade.descricao;
+  return mapa;
+}
+
+// Code, a skipped field, name, a two-character unit code and one separator,
+// quantity, and anything after the quantity's comma.
+void le_produto_entregue(std::string linha, TProduto& produto, const DescricaoPorSigla& unidades) {
+  produto.codigo = read_whole(field_cut(linha)).value;
+  field_cut(linha);
+  produto.nome = field_cut(linha);
+  const std::string sigla = text_copy(linha, 1, 2);
+  text_delete(linha, 1, 3);
+  if (auto unidade = unidades.find(sigla); unidade != unidades.end())
+    produto.unidade = unidade->second;
+  produto.quantidade = read_real(field_cut(linha)).value;
+  produto.valor_unitario = 0;
+  produto.marca = "";
+}
+
+}  // namespace
+
+void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress) {
+  progress.begin("Convertendo arquivo de produtos...");
+  le_unidades(state, memo);
+
+  std::vector<std::string> lista;
+  rtl::split_list_lines(rtl::read_whole_file(kArquivoProdutos),
+                        [&lista](std::string linha) { lista.push_back(std::move(linha)); });
+  const auto n = static_cast<std::int32_t>(lista.size());
+  // Sized afresh: an element kept from an earlier table would lend its unit to
+  // a product whose code matches none.
+  state.produtos.assign(lista.size(), TProduto{});
+  const DescricaoPorSigla unidades = descricoes_por_sigla(state.unidades);
+  for (std::int32_t i = 0; i < n; ++i) {
+    le_produto_entregue(lista[static_cast<std::size_t>(i)],
+                        state.produtos[static_cast<std::size_t>(i)], unidades);
+    progress.set_position(percentual(i + 1, n));
+  }
+  progress.end();
+
+  grava_arquivo_dados(state, n, progress);
+  state.cliente.tabela_criada = 1;
+  write_cliente_file(state.cliente);
+  descarrega_matriz(state);
+  progress.end();
+}

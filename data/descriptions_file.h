@@ -1,0 +1,14 @@
+#pragma once
+// The line format of "regdes.txt", the delivered specification lines: a
+// product code, a comma, and the line's text between double quotes.
+#include <cstdint>
+#include <string>
+
+#include "data/records.h"
+
+inline constexpr char kArquivoDescricoes[] = "regdes.txt";
+
+// Fills `descricao` from `linha`, which is consumed; never fails on content.
+// Only the first comma splits, and whatever stands at the two ends of the rest
+// goes, quote or not. `codigo_erro` gets the code reading's error position.
+void le_descricao(std::string& linha, TDescricao& descricao, std::int32_t& codigo_erro);

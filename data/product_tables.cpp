@@ -1,0 +1,91 @@
+#include "data/product_tables.h"
+
+#include <vector>
+
+#include "data/descriptions_file.h"
+#include "data/products_file.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/safe_file.h"
+#include "platform/rtl/text_reader.h"
+
+namespace {
+
+// Counts into `total` as it reads, so that a failed read leaves the lines
+// counted so far.
+void conta_linhas(const char* nome, std::int32_t& total, std::string& linha) {
+  rtl::TextReader arquivo(nome);
+  total = 0;
+  while (!arquivo.eof()) {
+    linha = arquivo.read_line();
+    ++total;
+  }
+}
+
+// Sizes the table to the file's line count, every element empty, then fills
+// element i from line i. Closes `progress`, when given, before the file.
+template <typename Record, typename Parse>
+void carrega_tabela(const char* nome, std::vector<Record>& tabela, std::int32_t& total,
+                    dad_state& state, Progress* progress, Parse parse) {
+  conta_linhas(nome, total, state.linha);
+  tabela.assign(static_cast<std::size_t>(total), Record{});
+  rtl::TextReader arquivo(nome);
+  for (std::int32_t i = 0; i < total; ++i) {
+    state.contador = i;
+    state.linha = arquivo.read_line();
+    parse(state.linha, tabela[static_cast<std::size_t>(i)], state.codigo_erro);
+    state.contador = i + 1;
+    if (progress) progress->set_position(percentual(i + 1, total));
+  }
+  if (progress) progress->end();
+  arquivo.close();
+}
+
+template <typename Record>
+void libera(std::vector<Record>& tabela) {
+  std::vector<Record>().swap(tabela);
+}
+
+}  // namespace
+
+void carrega_matriz(dad_state& state, const std::string& selector, Progress& progress) {
+  progress.begin("Carregando dados dos produtos...");
+  carrega_tabela(kArquivoDados, state.produtos, state.total_produtos, state, &progress, le_produto);
+  if (selector == "A") {
+    progress.begin(
+        "Carregando as especifica\xe7\xf5"
+        "es dos produtos...");
+    carrega_tabela(kArquivoDescricoes, state.descricoes, state.total_descricoes, state, &progress,
+                   le_descricao);
+  }
+  carrega_tabela(kArquivoDescricoes, state.descricoes_rel, state.total_desc_rel, state,
+                 static_cast<Progress*>(nullptr), le_descricao);
+}
+
+void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progress) {
+  progress.begin("Gravando dados dos produtos...");
+  // A count beyond the table would write what is not there; refused before the
+  // old file is touched.
+  if (static_cast<std::size_t>(count) > state.produtos.size())
+    throw rtl::Exception("List index out of bounds (" + std::to_string(state.produtos.size()) +
+                         ")");
+  rtl::SafeFile arquivo(kArquivoDados);
+  for (std::int32_t i = 0; i < count; ++i) {
+    state.contador = i;
+    state.linha = linha_produto(state.produtos[static_cast<std::size_t>(i)]);
+    arquivo.write_line(state.linha);
+    progress.set_position(percentual(i, count));
+  }
+  arquivo.commit();
+}
+
+void grava_dados(dad_state& state, Progress& progress) {
+  grava_arquivo_dados(state, state.total_produtos, progress);
+  progress.end();
+}
+
+void descarrega_matriz(dad_state& state) {
+  libera(state.produtos);
+  libera(state.descricoes);
+  libera(state.descricoes_rel);
+  libera(state.unidades);
+}
