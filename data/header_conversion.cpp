@@ -1,0 +1,94 @@
+#include "data/header_conversion.h"
+
+#include <string_view>
+
+#include "data/header_record.h"
+#include "data/text_forms.h"
+#include "platform/rtl/safe_file.h"
+#include "platform/rtl/text_reader.h"
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+// The quote that closes the quoted text starting at text[0]: the next one not
+// doubled; npos when none does.
+std::size_t closing_quote(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] != '"') continue;
+    if (i + 1 < text.size() && text[i + 1] == '"')
+      ++i;
+    else
+      return i;
+  }
+  return npos;
+}
+
+// Where the next item ends: the first comma, after the closing quote when the
+// item is quoted. An unclosed quote groups nothing.
+std::size_t item_end(std::string_view rest) {
+  std::size_t from = 0;
+  if (!rest.empty() && rest[0] == '"') {
+    const std::size_t quote = closing_quote(rest);
+    if (quote != npos) from = quote + 1;
+  }
+  return rest.find(',', from);
+}
+
+// The text before the item's comma; `rest` loses it and the comma. Without a
+// comma the item is empty and `rest` stays whole.
+std::string take_item(std::string& rest) {
+  const std::size_t end = item_end(rest);
+  if (end == npos) return {};
+  std::string item = rest.substr(0, end);
+  rest.erase(0, end + 1);
+  return item;
+}
+
+// Drops the first and the last character, whatever they are; between a quote
+// and its closing quote a doubled quote stands for one.
+std::string unquote(std::string_view item) {
+  if (item.size() < 2) return {};
+  std::string text;
+  if (item[0] == '"' && closing_quote(item) == item.size() - 1) {
+    for (std::size_t i = 1; i + 1 < item.size(); ++i) {
+      text.push_back(item[i]);
+      if (item[i] == '"') ++i;
+    }
+  } else {
+    text = item.substr(1, item.size() - 2);
+  }
+  return text;
+}
+
+}  // namespace
+
+TCliente parse_header_line(std::string line) {
+  TCliente cliente;
+  cliente.cidade = unquote(take_item(line));
+  take_item(line);
+  cliente.fornecedor = unquote(take_item(line));
+  take_item(line);
+  // The process number gets a "/" in front of its last two characters.
+  std::string processo = ShortString<13>(unquote(take_item(line)));
+  text_insert("/", processo, static_cast<int>(processo.size()) - 1, ShortString<13>::capacity);
+  cliente.processo = processo;
+  if (item_end(line) != npos) {
+    cliente.tipo = unquote(take_item(line));
+    cliente.cnpj_cpf = unquote(line);
+  } else {
+    cliente.tipo = unquote(line);
+  }
+  cliente.tabela_criada = 0;
+  return cliente;
+}
+
+void cria_tab_dados(TCliente& cliente) {
+  rtl::TextReader header("regcab.txt");
+  const std::string line = header.read_line();
+  rtl::SafeFile record(kClienteFile);
+  cliente = parse_header_line(line);
+  record.write(encode_cliente(cliente));
+  header.close();
+  record.commit();
+}
