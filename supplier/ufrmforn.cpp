@@ -1,0 +1,107 @@
+#include "supplier/ufrmforn.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/modals.h"
+
+namespace {
+
+// The form's outer size, and the frame of a sizeable window at 96 dots per
+// inch (4-pixel borders, a 26-pixel title bar) that the client area loses.
+constexpr QSize kOuterSize(429, 240);
+constexpr QSize kFrame(8, 34);
+
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QFont dialog_font() {
+  // Fontconfig picks the nearest installed face; the pixel height is the
+  // design's, so the fixed layout keeps its proportions.
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
+// The design sized each caption to its text in the original face; a wider
+// substitute face would clip it, so the caption grows to the right instead.
+void fit_caption(QLabel* label) {
+  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+bool blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+}  // namespace
+
+TfrmForn::TfrmForn(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      edtForn(placed(new vcl::Edit(this), "edtForn", 130, 29, 252, 21)),
+      edtCNPJ(placed(new vcl::Edit(this), "edtCNPJ", 130, 88, 121, 21)),
+      Label1(placed(new QLabel(QStringLiteral("CNPJ / CPF:"), this), "Label1", 20, 91, 58, 13)),
+      Label2(
+          placed(new QLabel(QStringLiteral("Nome Fornecedor: "), this), "Label2", 20, 32, 92, 13)),
+      btnOk(placed(new vcl::Button(QStringLiteral("btnOk"), this), "btnOk", 168, 160, 67, 25)),
+      btnCancelar(placed(new vcl::Button(QStringLiteral("Cancelar"), this), "btnCancelar", 277, 160,
+                         105, 25)),
+      btnTesta(placed(new vcl::Button(QStringLiteral("OK"), this), "btnTesta", 20, 160, 105, 25)) {
+  setWindowTitle(QStringLiteral("Cadastro Fornecedor"));
+  setFont(dialog_font());
+  fit_caption(Label1);
+  fit_caption(Label2);
+  resize(kOuterSize - kFrame);
+  if (const QScreen* desktop = QGuiApplication::primaryScreen())
+    move(desktop->availableGeometry().center() - rect().center());
+
+  btnOk->hide();
+  setTabOrder(edtForn, edtCNPJ);
+  setTabOrder(edtCNPJ, btnOk);
+  setTabOrder(btnOk, btnCancelar);
+  setTabOrder(btnCancelar, btnTesta);
+  edtForn->setFocus();
+
+  edtCNPJ->OnKeyPress = [this](char& key) { edtCNPJKeyPress(key); };
+  connect(btnTesta, &QPushButton::clicked, this,
+          [this] { vcl::run_command([this] { btnTestaClick(); }); });
+  connect(btnOk, &QPushButton::clicked, this, [this] { done(vcl::mrOk); });
+  connect(btnCancelar, &QPushButton::clicked, this, [this] { done(vcl::mrCancel); });
+}
+
+void TfrmForn::btnTestaClick() {
+  if (blank(edtForn->text())) {
+    vcl::show_plain(QStringLiteral("É necessário um fornecedor"));
+    return;
+  }
+  if (!valida_cnpj_cpf(edtCNPJ->text())) {
+    vcl::show_plain(QStringLiteral("É necessário um CNPJ/CPF válido"));
+    return;
+  }
+  btnOk->click();
+}
+
+void TfrmForn::edtCNPJKeyPress(char& key) {
+  const bool accepted = key == '\b' || key == ',' || (key >= '0' && key <= '9');
+  if (!accepted) key = 0;
+}
+
+void TfrmForn::reject() { done(vcl::mrCancel); }
+
+void TfrmForn::keyPressEvent(QKeyEvent* e) {
+  // The dialog has no cancel button: Esc does nothing.
+  if (e->matches(QKeySequence::Cancel)) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
