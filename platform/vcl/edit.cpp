@@ -1,6 +1,7 @@
 #include "platform/vcl/edit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QValidator>
 #include <limits>
@@ -76,8 +77,8 @@ struct KeyStroke {
   Qt::KeyboardModifiers modifiers;
 };
 
-KeyStroke stroke_for(char key, char typed, const QKeyEvent& original) {
-  if (key == typed) return {original.key(), original.modifiers()};
+KeyStroke stroke_for(char key, char typed, const QKeyEvent* original) {
+  if (original && key == typed) return {original->key(), original->modifiers()};
   const auto byte = static_cast<unsigned char>(key);
   if (key == kBackspace) return {Qt::Key_Backspace, Qt::NoModifier};
   if (key == kEnter) return {Qt::Key_Return, Qt::NoModifier};
@@ -138,18 +139,34 @@ void Edit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
-  for (QChar c : typed) {
-    if (!fits_ansi(c)) continue;
-    const char original = to_ansi(QString(c)).front();
-    char key = original;
-    if (OnKeyPress) OnKeyPress(key);
-    if (key == 0) continue;
-    const KeyStroke stroke = stroke_for(key, original, *e);
-    QKeyEvent apply(QEvent::KeyPress, stroke.key, stroke.modifiers, character_text(key),
-                    e->isAutoRepeat());
-    QLineEdit::keyPressEvent(&apply);
-    e->setAccepted(apply.isAccepted());
+  for (QChar c : typed) e->setAccepted(typeCharacter(c, e));
+}
+
+// Dead keys and compose sequences arrive as committed text, not as key
+// presses; their characters go through the hook all the same.
+void Edit::inputMethodEvent(QInputMethodEvent* e) {
+  const QString committed = e->commitString();
+  if (committed.isEmpty()) {
+    QLineEdit::inputMethodEvent(e);
+    return;
   }
+  QInputMethodEvent rest(e->preeditString(), e->attributes());
+  rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+  QLineEdit::inputMethodEvent(&rest);
+  for (QChar c : committed) typeCharacter(c, nullptr);
+}
+
+bool Edit::typeCharacter(QChar c, const QKeyEvent* original) {
+  if (!fits_ansi(c)) return true;
+  const char typed = to_ansi(QString(c)).front();
+  char key = typed;
+  if (OnKeyPress) OnKeyPress(key);
+  if (key == 0) return true;
+  const KeyStroke stroke = stroke_for(key, typed, original);
+  QKeyEvent apply(QEvent::KeyPress, stroke.key, stroke.modifiers, character_text(key),
+                  original && original->isAutoRepeat());
+  QLineEdit::keyPressEvent(&apply);
+  return apply.isAccepted();
 }
 
 void Edit::focusInEvent(QFocusEvent* e) {

@@ -11,7 +11,8 @@
 //   Ctrl+Z 0x1A); a dropped Ctrl+V, Ctrl+X or Ctrl+Z does not paste, cut or
 //   undo. Keys that type no character (Delete, arrows, Home, End, Shift+Insert,
 //   Ctrl+Insert, Shift+Delete) bypass it and act as in any edit; so does the
-//   context menu. A character that Windows-1252 cannot hold cannot be typed.
+//   context menu. Characters composed with dead keys pass through it too. A
+//   character that Windows-1252 cannot hold cannot be typed.
 // - In upper case, every character typed, pasted or assigned is turned into
 //   its upper-case letter where Windows-1252 has one ("ç" becomes "Ç").
 // - Getting the focus other than by a mouse click selects the whole text;
@@ -47,11 +48,15 @@ class Edit : public QLineEdit {
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void textChangedTo(const QString& now);
+  // Runs one typed character through OnKeyPress and applies what it leaves;
+  // answers whether the edit took the key (Enter and Esc go on to the window).
+  bool typeCharacter(QChar c, const QKeyEvent* original);
 
   QString last_text_;
   bool focus_resumes_ = false;  // the focus left with the window or to a popup

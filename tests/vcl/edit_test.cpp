@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -259,6 +260,35 @@ TEST(EditKeyPress, ACharacterThatWindows1252CannotHoldCannotBeTyped) {
   EXPECT_EQ(seen, "ab");
   EXPECT_EQ(c.edit.QLineEdit::text(), QStringLiteral("ab"));
   EXPECT_EQ(c.changes, 2);
+}
+
+// What a dead key or a compose sequence delivers: committed text.
+void compose(QWidget* w, const QString& committed) {
+  QInputMethodEvent e;
+  e.setCommitString(committed);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(EditKeyPress, SeesCharactersComposedWithDeadKeys) {
+  Counted c;
+  std::string seen;
+  c.edit.OnKeyPress = [&](char& k) {
+    seen.push_back(k);
+    if (k == '\xE9') k = 0;
+  };
+  compose(&c.edit, QStringLiteral("ã"));
+  compose(&c.edit, QStringLiteral("é"));
+  compose(&c.edit, QStringLiteral("ǹ"));
+  EXPECT_EQ(seen, "\xE3\xE9");
+  EXPECT_EQ(c.edit.text(), "\xE3");
+  EXPECT_EQ(c.changes, 1);
+}
+
+TEST(EditUpperCase, TurnsComposedCharactersIntoUpperCase) {
+  vcl::Edit edit;
+  edit.setUpperCase(true);
+  compose(&edit, QStringLiteral("õ"));
+  EXPECT_EQ(edit.text(), "\xD5");
 }
 
 struct UpperCaseCase {
