@@ -61,8 +61,10 @@ TfrmForn::TfrmForn(QWidget* owner)
   fit_caption(Label1);
   fit_caption(Label2);
   resize(kOuterSize - kFrame);
+  // Centred as the design's outer rectangle, over the desktop, not the owner.
   if (const QScreen* desktop = QGuiApplication::primaryScreen())
-    move(desktop->availableGeometry().center() - rect().center());
+    move(desktop->availableGeometry().center() -
+         QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 
   btnOk->hide();
   setTabOrder(edtForn, edtCNPJ);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -91,6 +92,17 @@ TEST_F(SupplierDialog, HasNoSystemMenuAndNoTitleBarButtons) {
   EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
   EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+}
+
+TEST(SupplierDialogPlace, IsCentredOnTheDesktopEvenWithAnOwner) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 100);
+  TfrmForn dialog(&owner);
+  dialog.show();
+  const QPoint desktop_centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  // The frame around it is the window system's, so only roughly.
+  EXPECT_LE((dialog.frameGeometry().center() - desktop_centre).manhattanLength(), 20);
+  EXPECT_TRUE(dialog.isWindow());
 }
 
 TEST_F(SupplierDialog, OpensWithTheFocusInTheNameField) {
