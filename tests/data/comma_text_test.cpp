@@ -14,6 +14,8 @@ struct SplitCase {
   Items items;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 class CommaText : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(CommaText, SplitsIntoItems) {

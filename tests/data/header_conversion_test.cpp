@@ -21,6 +21,8 @@ struct ConversionCase {
   Fields fields;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
+
 class HeaderConversion : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(HeaderConversion, FillsTheHeaderRecord) {

@@ -20,6 +20,8 @@ struct SupplierCase {
   bool named;
 };
 
+void PrintTo(const SupplierCase& c, std::ostream* out) { *out << c.name; }
+
 class SupplierCheck : public ::testing::TestWithParam<SupplierCase> {};
 
 TEST_P(SupplierCheck, TestsItemTwo) {
