@@ -24,10 +24,10 @@ struct Page {
 
 // The sheet is always A4; nothing is reserved at its edges.
 struct Document {
-  QString title;             // the job's name at the printer and the PDF's title
+  QString title;  // the job's name at the printer and the PDF's title
   PageOrientation orientation = poPortrait;
   double units_factor = 2.54;  // report units in one inch
-  double scale_x = 100;      // percent, about the sheet's top-left corner
+  double scale_x = 100;        // percent, about the sheet's top-left corner
   double scale_y = 100;
   std::vector<Page> pages;
 

@@ -6,12 +6,12 @@
 
 #include "platform/report/document.h"
 
-class QLabel;
-class QPushButton;
 class QSpinBox;
 class QToolButton;
 
 namespace report {
+
+class PageView;
 
 class PreviewDialog : public QDialog {
   Q_OBJECT
@@ -21,23 +21,21 @@ class PreviewDialog : public QDialog {
   PreviewDialog(Document document, double zoom, bool allow_print, QWidget* parent = nullptr);
 
   const Document& document() const { return document_; }
-  int page_on_view() const { return page_; }  // 0-based
+  int page_on_view() const;  // 0-based
+  double zoom() const;
 
  private:
   void show_page(int index);
-  void set_zoom(int percent);
   void print();
   void save_pdf();
 
   Document document_;
-  int page_ = 0;
   QToolButton* first_ = nullptr;
   QToolButton* previous_ = nullptr;
   QToolButton* next_ = nullptr;
   QToolButton* last_ = nullptr;
   QSpinBox* page_number_ = nullptr;
-  QSpinBox* zoom_ = nullptr;
-  QLabel* view_ = nullptr;
+  PageView* view_ = nullptr;
 };
 
 }  // namespace report

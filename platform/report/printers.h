@@ -14,7 +14,8 @@ class Printers {
   virtual ~Printers() = default;
   // The installed printers' names, the system's default first; empty when none.
   virtual QStringList names() const = 0;
-  // A printer at print resolution for one of names().
+  // A printer at print resolution for one of names(); for an empty name,
+  // one that can at least print to a PDF file.
   virtual std::unique_ptr<QPrinter> open(const QString& name) const = 0;
 };
 

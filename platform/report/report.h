@@ -6,14 +6,16 @@
 #include <functional>
 
 #include "platform/report/document.h"
+#include "platform/report/font_metrics.h"
 
 namespace report {
 
 class Report {
  public:
-  // `before_operation` runs at the start of every drawing operation with the
-  // current page number; the engine uses it to let its status window through
-  // and to end the run (it throws rtl::EAbort after Cancel).
+  // Begins page 1 of `document`. `before_operation` runs at the start of
+  // every drawing operation with the current page number; the engine uses it
+  // to let its status window through and to end the run (it throws
+  // rtl::EAbort after Cancel).
   Report(Document& document, std::function<void(int page)> before_operation);
 
   // Later texts and measurements use this size (points) and face.
@@ -30,12 +32,15 @@ class Report {
   void StartNewPage();
 
  private:
+  void before_operation();
+
   Document& document_;
   std::function<void(int page)> before_operation_;
   QString face_ = QStringLiteral("Arial");
   double points_ = 10;
   double x_ = 0;
   double y_ = 0;
+  TextMeasure measure_;
 };
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 // The report engine: one component with the settings a run needs, and its run
 // sequence. Architecture, one file each:
+//   settings.h       the component's settings and their values
 //   document.h       the record of pages as text runs (what every output renders)
 //   report.h         the drawing operations the print callback uses
 //   font_metrics.h   fonts at print resolution, "Arial" as Liberation Sans
@@ -37,75 +38,31 @@
 //   "reportPreview" (PreviewDialog, which also gives its document()):
 //     QToolButton "firstPage", "previousPage", "nextPage", "lastPage";
 //     QSpinBox "pageNumber"; QLabel "pageCount"; QSpinBox "zoom" (percent);
-//     QLabel "pageView" (the page on view); QPushButton "printReport" (runs a
+//     PageView "pageView" (the page on view); QPushButton "printReport" (runs a
 //     QPrintDialog "printDialog"), "savePdf" (runs a QFileDialog
 //     "savePdfDialog"), "closePreview".
-#include <QFlags>
 #include <QString>
 #include <functional>
-#include <memory>
 
-#include "platform/report/document.h"
 #include "platform/report/report.h"
+#include "platform/report/settings.h"
 
 class QWidget;
 
 namespace report {
 
-enum ReportDest { rdPreview, rdPrinter };
-enum ReportUnits { unCM };
-enum WindowState { wsNormal, wsMaximized };
-
-// What "Output Options" offers; there is no file destination.
-enum SystemSetup {
-  ssAllowCopies = 0x01,
-  ssAllowCollate = 0x02,
-  ssAllowDuplex = 0x04,
-  ssAllowDestPreview = 0x08,
-  ssAllowDestPrinter = 0x10,
-  ssAllowPrinterSetup = 0x20,
-};
-Q_DECLARE_FLAGS(SetupFlags, SystemSetup)
-
-// The preview is always modal: a run returns only when it is closed.
-enum SystemOption {
-  soShowStatus = 0x01,
-  soAllowPrintFromPreview = 0x02,
-};
-Q_DECLARE_FLAGS(OptionFlags, SystemOption)
-
-struct FilerSettings {
-  QString StatusFormat = QStringLiteral("Generating page %p");
-};
-
-// Positions are measured from the sheet's edges; the engine keeps no margin.
-struct PrinterSettings {
-  QString Title = QStringLiteral("ReportPrinter Report");
-  ReportUnits Units = unCM;
-  double UnitsFactor = 2.54;  // report units in one inch
-  double ScaleX = 100;        // percent
-  double ScaleY = 100;
-  PageOrientation Orientation = poPortrait;
-};
-
-struct PreviewSettings {
-  double ZoomFactor = 100;  // percent, the zoom the preview opens at
-  WindowState FormState = wsNormal;
-};
-
 class ReportSystem {
  public:
   // `owner` parents the engine's windows (the main window); it may be null.
   explicit ReportSystem(QWidget* owner = nullptr);
-  ~ReportSystem();
   ReportSystem(const ReportSystem&) = delete;
   ReportSystem& operator=(const ReportSystem&) = delete;
 
   QString TitleSetup = QStringLiteral("Output Options");
   QString TitleStatus = QStringLiteral("Report Status");
   QString TitlePreview = QStringLiteral("Report Preview");
-  SetupFlags SystemSetups = {ssAllowCopies, ssAllowCollate, ssAllowDuplex, ssAllowDestPreview,
-                               ssAllowDestPrinter, ssAllowPrinterSetup};
+  SetupFlags SystemSetups = {ssAllowCopies,      ssAllowCollate,     ssAllowDuplex,
+                             ssAllowDestPreview, ssAllowDestPrinter, ssAllowPrinterSetup};
   OptionFlags SystemOptions = {soShowStatus, soAllowPrintFromPreview};
   ReportDest DefaultDest = rdPreview;
   FilerSettings SystemFiler;
@@ -122,11 +79,11 @@ class ReportSystem {
   Report& BaseReport();
 
  private:
+  // Step 2: page 1, the status window, the input guard and the callback.
+  void generate(Document& document);
+
   QWidget* owner_;
   Report* generating_ = nullptr;
 };
 
 }  // namespace report
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(report::SetupFlags)
-Q_DECLARE_OPERATORS_FOR_FLAGS(report::OptionFlags)

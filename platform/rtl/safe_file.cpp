@@ -19,6 +19,12 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 [[noreturn]] void raise(int err) { throw EInOutError(io_code_from_errno(err)); }
 
+// Where the file's own name begins in a name that may carry a folder.
+std::size_t base_name_start(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
 mode_t new_file_mode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -32,7 +38,10 @@ SafeFile::SafeFile(const std::string& name) : target_(resolve_name(name)) {
   struct stat st;
   if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raise(EISDIR);
   if (is_marked_read_only(target_)) raise(EACCES);
-  std::string pattern = "." + target_ + ".XXXXXX";
+  // The new file lies in the target's own folder, so the rename stays on one
+  // medium also for a name with a path.
+  const std::size_t base = base_name_start(target_);
+  std::string pattern = target_.substr(0, base) + "." + target_.substr(base) + ".XXXXXX";
   std::vector<char> path(pattern.begin(), pattern.end());
   path.push_back('\0');
   fd_ = ::mkostemp(path.data(), O_CLOEXEC);
@@ -90,7 +99,9 @@ void SafeFile::commit() {
     raise(err);
   }
   temp_.clear();
-  int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::size_t base = base_name_start(target_);
+  const std::string folder = base == 0 ? "." : target_.substr(0, base);
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

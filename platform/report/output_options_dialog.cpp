@@ -1,0 +1,127 @@
+#include "platform/report/output_options_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/report/printers.h"
+#include "platform/report/render.h"
+#include "platform/vcl/modals.h"
+
+namespace report {
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups,
+                                         ReportDest preselected, const Document& layout,
+                                         QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("outputOptions"));
+  setWindowTitle(title);
+
+  const QStringList installed = printers().names();
+  if (!installed.isEmpty()) {
+    printer_ = printers().open(installed.first());
+    prepare_printer(*printer_, layout);
+  }
+
+  auto* destination = new QGroupBox(QStringLiteral("Destination"), this);
+  to_printer_ = named(new QRadioButton(QStringLiteral("Printer"), destination), "destPrinter");
+  to_preview_ = named(new QRadioButton(QStringLiteral("Preview"), destination), "destPreview");
+  printer_name_ =
+      named(new QLabel(printer_ ? installed.first() : QStringLiteral("No printer is installed"),
+                       destination),
+            "printerName");
+  printer_setup_ =
+      named(new QPushButton(QStringLiteral("Printer Setup..."), destination), "printerSetup");
+  auto* printer_row = new QHBoxLayout;
+  printer_row->addWidget(to_printer_);
+  printer_row->addWidget(printer_name_, 1);
+  printer_row->addWidget(printer_setup_);
+  auto* destination_layout = new QVBoxLayout(destination);
+  destination_layout->addLayout(printer_row);
+  destination_layout->addWidget(to_preview_);
+
+  copies_ = named(new QSpinBox(this), "copies");
+  copies_->setRange(1, 9999);
+  collate_ = named(new QCheckBox(QStringLiteral("Collate"), this), "collate");
+  duplex_ = named(new QCheckBox(QStringLiteral("Duplex"), this), "duplex");
+  auto* copies_row = new QFormLayout;
+  copies_row->addRow(QStringLiteral("Copies:"), copies_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(printer_setup_, &QPushButton::clicked, this, &OutputOptionsDialog::setup_printer);
+
+  auto* layout_box = new QVBoxLayout(this);
+  layout_box->addWidget(destination);
+  layout_box->addLayout(copies_row);
+  layout_box->addWidget(collate_);
+  layout_box->addWidget(duplex_);
+  layout_box->addWidget(buttons);
+
+  to_printer_->setVisible(setups.testFlag(ssAllowDestPrinter));
+  to_preview_->setVisible(setups.testFlag(ssAllowDestPreview));
+  printer_setup_->setVisible(setups.testFlag(ssAllowPrinterSetup));
+  copies_->setEnabled(setups.testFlag(ssAllowCopies));
+  collate_->setVisible(setups.testFlag(ssAllowCollate));
+  duplex_->setVisible(setups.testFlag(ssAllowDuplex));
+  for (QWidget* needs_printer :
+       {static_cast<QWidget*>(to_printer_), static_cast<QWidget*>(printer_setup_),
+        static_cast<QWidget*>(duplex_)})
+    needs_printer->setEnabled(printer_ != nullptr);
+  (preselected == rdPrinter && printer_ ? to_printer_ : to_preview_)->setChecked(true);
+}
+
+OutputOptionsDialog::~OutputOptionsDialog() = default;
+
+ReportDest OutputOptionsDialog::destination() const {
+  return to_printer_->isChecked() && printer_ ? rdPrinter : rdPreview;
+}
+
+int OutputOptionsDialog::copies() const { return copies_->value(); }
+
+bool OutputOptionsDialog::collate() const { return collate_->isChecked(); }
+
+QPrinter* OutputOptionsDialog::printer() {
+  if (printer_)
+    printer_->setDuplex(duplex_->isChecked() ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+  return printer_.get();
+}
+
+// The printing service's own dialog for the printer: which printer, its
+// properties; what it sets for copies and collation shows here.
+void OutputOptionsDialog::setup_printer() {
+  printer_->setCopyCount(copies());
+  printer_->setCollateCopies(collate());
+  QPrintDialog dialog(printer(), this);
+  dialog.setObjectName(QStringLiteral("printerSetupDialog"));
+  dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                    QAbstractPrintDialog::PrintShowPageSize);
+  if (vcl::modals().exec(dialog) != QDialog::Accepted) return;
+  printer_name_->setText(printer_->printerName());
+  copies_->setValue(printer_->copyCount());
+  collate_->setChecked(printer_->collateCopies());
+  duplex_->setChecked(printer_->duplex() != QPrinter::DuplexNone);
+}
+
+}  // namespace report

@@ -1,0 +1,49 @@
+#pragma once
+// The modal "Output Options" dialog that opens every run: the destination
+// (printer or preview), copies, collation, duplex and the printer's own setup.
+// With no printer installed the printer destination cannot be chosen.
+#include <QDialog>
+#include <memory>
+
+#include "platform/report/document.h"
+#include "platform/report/settings.h"
+
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace report {
+
+class OutputOptionsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `layout` gives the printer the sheet and the job's name.
+  OutputOptionsDialog(const QString& title, SetupFlags setups, ReportDest preselected,
+                      const Document& layout, QWidget* parent = nullptr);
+  ~OutputOptionsDialog() override;
+
+  // The printer only when one is installed.
+  ReportDest destination() const;
+  int copies() const;
+  bool collate() const;
+  // The chosen printer with the duplex chosen; null when none is installed.
+  QPrinter* printer();
+
+ private:
+  void setup_printer();
+
+  std::unique_ptr<QPrinter> printer_;
+  QRadioButton* to_printer_ = nullptr;
+  QRadioButton* to_preview_ = nullptr;
+  QLabel* printer_name_ = nullptr;
+  QPushButton* printer_setup_ = nullptr;
+  QSpinBox* copies_ = nullptr;
+  QCheckBox* collate_ = nullptr;
+  QCheckBox* duplex_ = nullptr;
+};
+
+}  // namespace report

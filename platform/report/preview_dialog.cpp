@@ -1,0 +1,158 @@
+#include "platform/report/preview_dialog.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/report/page_view.h"
+#include "platform/report/printers.h"
+#include "platform/report/render.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/modals.h"
+
+namespace report {
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QToolButton* tool_button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = named(new QToolButton(parent), name);
+  button->setText(text);
+  return button;
+}
+
+}  // namespace
+
+PreviewDialog::PreviewDialog(Document document, double zoom, bool allow_print, QWidget* parent)
+    : QDialog(parent), document_(std::move(document)) {
+  setObjectName(QStringLiteral("reportPreview"));
+  const int count = static_cast<int>(document_.pages.size());
+
+  first_ = tool_button(QStringLiteral("First"), "firstPage", this);
+  previous_ = tool_button(QStringLiteral("Prior"), "previousPage", this);
+  next_ = tool_button(QStringLiteral("Next"), "nextPage", this);
+  last_ = tool_button(QStringLiteral("Last"), "lastPage", this);
+  page_number_ = named(new QSpinBox(this), "pageNumber");
+  page_number_->setRange(1, count);
+  auto* page_count = named(new QLabel(QStringLiteral("of %1").arg(count), this), "pageCount");
+  auto* zoom_box = named(new QSpinBox(this), "zoom");
+  zoom_box->setRange(10, 400);
+  zoom_box->setSingleStep(10);
+  zoom_box->setSuffix(QStringLiteral(" %"));
+  auto* print_button = named(new QPushButton(QStringLiteral("Print..."), this), "printReport");
+  print_button->setVisible(allow_print);
+  auto* save_button = named(new QPushButton(QStringLiteral("Save as PDF..."), this), "savePdf");
+  auto* close_button = named(new QPushButton(QStringLiteral("Close"), this), "closePreview");
+
+  auto* tools = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, page_number_, page_count,
+                                                    next_, last_, zoom_box})
+    tools->addWidget(w);
+  tools->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{print_button, save_button, close_button})
+    tools->addWidget(w);
+
+  view_ = new PageView(document_, this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setBackgroundRole(QPalette::Dark);
+  scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scroll->setWidget(view_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tools);
+  layout->addWidget(scroll, 1);
+
+  connect(first_, &QToolButton::clicked, this, [this] { show_page(0); });
+  connect(previous_, &QToolButton::clicked, this, [this] { show_page(page_on_view() - 1); });
+  connect(next_, &QToolButton::clicked, this, [this] { show_page(page_on_view() + 1); });
+  connect(last_, &QToolButton::clicked, this,
+          [this] { show_page(static_cast<int>(document_.pages.size()) - 1); });
+  connect(page_number_, qOverload<int>(&QSpinBox::valueChanged), this,
+          [this](int number) { show_page(number - 1); });
+  connect(zoom_box, qOverload<int>(&QSpinBox::valueChanged), this,
+          [this](int percent) { view_->set_zoom(percent); });
+  connect(print_button, &QPushButton::clicked, this, &PreviewDialog::print);
+  connect(save_button, &QPushButton::clicked, this, &PreviewDialog::save_pdf);
+  connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+
+  zoom_box->setValue(qRound(zoom));
+  view_->set_zoom(zoom);
+  show_page(0);
+}
+
+int PreviewDialog::page_on_view() const { return view_->page(); }
+
+double PreviewDialog::zoom() const { return view_->zoom(); }
+
+void PreviewDialog::show_page(int index) {
+  const int last = static_cast<int>(document_.pages.size()) - 1;
+  index = std::clamp(index, 0, last);
+  view_->set_page(index);
+  page_number_->setValue(index + 1);  // emits nothing when it already shows the page
+  first_->setEnabled(index > 0);
+  previous_->setEnabled(index > 0);
+  next_->setEnabled(index < last);
+  last_->setEnabled(index < last);
+}
+
+void PreviewDialog::print() {
+  try {
+    const int count = static_cast<int>(document_.pages.size());
+    std::unique_ptr<QPrinter> printer = printers().open(printers().names().value(0));
+    prepare_printer(*printer, document_);
+    QPrintDialog dialog(printer.get(), this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, count);
+    if (vcl::modals().exec(dialog) != QDialog::Accepted) return;
+    int first = 0;
+    int last = count - 1;
+    if (printer->printRange() == QPrinter::PageRange) {
+      first = std::clamp(printer->fromPage(), 1, count) - 1;
+      last =
+          printer->toPage() < 1 ? count - 1 : std::clamp(printer->toPage(), first + 1, count) - 1;
+    } else if (printer->printRange() == QPrinter::CurrentPage) {
+      first = last = page_on_view();
+    }
+    print_document(*printer, document_, first, last, printer->copyCount(),
+                   printer->collateCopies());
+  } catch (const std::exception& error) {
+    vcl::show_exception(error);
+  }
+}
+
+void PreviewDialog::save_pdf() {
+  try {
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
+    dialog.setObjectName(QStringLiteral("savePdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (vcl::modals().exec(dialog) != QDialog::Accepted) return;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty()) return;
+    const int last = static_cast<int>(document_.pages.size()) - 1;
+    report::save_pdf(path, document_, page_sequence(0, last, 1, true));
+  } catch (const std::exception& error) {
+    vcl::show_exception(error);
+  }
+}
+
+}  // namespace report

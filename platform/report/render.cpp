@@ -1,0 +1,104 @@
+#include "platform/report/render.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "platform/report/font_metrics.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/safe_file.h"
+
+namespace report {
+namespace {
+
+QPageLayout a4_layout(const Document& document) {
+  return QPageLayout(
+      QPageSize(QPageSize::A4),
+      document.orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+      QMarginsF(0, 0, 0, 0));
+}
+
+void paint_pages(QPagedPaintDevice& device, const Document& document,
+                 const std::vector<int>& sequence) {
+  QPainter painter;
+  if (!painter.begin(&device)) throw rtl::Exception("The printer could not start the report");
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    if (i > 0) device.newPage();
+    render_page(painter, document, document.pages.at(static_cast<std::size_t>(sequence[i])));
+  }
+  if (!painter.end()) throw rtl::Exception("The printer could not finish the report");
+}
+
+}  // namespace
+
+void render_page(QPainter& painter, const Document& document, const Page& page) {
+  const double dots_per_unit_x = painter.device()->logicalDpiX() / document.units_factor;
+  const double dots_per_unit_y = painter.device()->logicalDpiY() / document.units_factor;
+  painter.save();
+  painter.scale(document.scale_x / 100, document.scale_y / 100);
+  painter.setPen(Qt::black);
+  const TextRun* previous = nullptr;
+  for (const TextRun& run : page.runs) {
+    if (!previous || run.face != previous->face || run.points != previous->points)
+      painter.setFont(report_font(run.face, run.points));
+    painter.drawText(QPointF(run.x * dots_per_unit_x, run.y * dots_per_unit_y), run.text);
+    previous = &run;
+  }
+  painter.restore();
+}
+
+std::vector<int> page_sequence(int first, int last, int copies, bool collate) {
+  std::vector<int> sequence;
+  if (collate) {
+    for (int c = 0; c < copies; ++c)
+      for (int p = first; p <= last; ++p) sequence.push_back(p);
+  } else {
+    for (int p = first; p <= last; ++p)
+      for (int c = 0; c < copies; ++c) sequence.push_back(p);
+  }
+  return sequence;
+}
+
+QByteArray pdf_bytes(const Document& document, const std::vector<int>& sequence) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kMeasureDpi);
+    writer.setTitle(document.title);
+    writer.setPageLayout(a4_layout(document));
+    paint_pages(writer, document, sequence);
+  }
+  return bytes;
+}
+
+void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence) {
+  const QByteArray bytes = pdf_bytes(document, sequence);
+  rtl::save_file(QFile::encodeName(path).toStdString(), bytes.toStdString());
+}
+
+void prepare_printer(QPrinter& printer, const Document& document) {
+  printer.setFullPage(true);
+  printer.setPageLayout(a4_layout(document));
+  printer.setDocName(document.title);
+}
+
+void print_document(QPrinter& printer, const Document& document, int first, int last, int copies,
+                    bool collate) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    save_pdf(printer.outputFileName(), document, page_sequence(first, last, copies, collate));
+  } else if (printer.supportsMultipleCopies()) {
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    paint_pages(printer, document, page_sequence(first, last, 1, collate));
+  } else {
+    printer.setCopyCount(1);
+    paint_pages(printer, document, page_sequence(first, last, copies, collate));
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,42 @@
+#pragma once
+// The one render function behind the preview, the printer and the PDF file,
+// and the page sequences they are given.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "platform/report/document.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace report {
+
+// Draws the page on the painter's device, whose (0, 0) is the sheet's top-left
+// corner, at the device's resolution; the painter's own transform (a zoom)
+// applies on top. Nothing is clipped to the sheet.
+void render_page(QPainter& painter, const Document& document, const Page& page);
+
+// The 0-based pages first..last, `copies` times: whole sets when collated,
+// each page repeated otherwise.
+std::vector<int> page_sequence(int first, int last, int copies, bool collate);
+
+// The pages of the sequence as a PDF, A4, without margins.
+QByteArray pdf_bytes(const Document& document, const std::vector<int>& sequence);
+
+// Writes the pages of the sequence to a PDF file through a safe save, so a
+// failure leaves an earlier file of that name whole.
+void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence);
+
+// A4 in the document's orientation, the whole sheet addressable, the title as
+// the job's name.
+void prepare_printer(QPrinter& printer, const Document& document);
+
+// Prints pages first..last (0-based). A printer that makes copies itself is
+// given the count; otherwise the copies are sent as pages. A printer set to
+// print to a PDF file writes it through save_pdf.
+void print_document(QPrinter& printer, const Document& document, int first, int last, int copies,
+                    bool collate);
+
+}  // namespace report

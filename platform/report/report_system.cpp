@@ -1,0 +1,94 @@
+#include "platform/report/report_system.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/report/output_options_dialog.h"
+#include "platform/report/preview_dialog.h"
+#include "platform/report/render.h"
+#include "platform/report/status_window.h"
+#include "platform/rtl/errors.h"
+#include "platform/vcl/modals.h"
+
+namespace report {
+namespace {
+
+// How often generation lets events through: often enough for the status
+// window to repaint and take Cancel, rarely enough to cost nothing.
+constexpr qint64 kEventIntervalMs = 40;
+
+// Clears the component's current report when generation ends, however it ends.
+class Generating {
+ public:
+  Generating(Report*& slot, Report& report) : slot_(slot) { slot_ = &report; }
+  ~Generating() { slot_ = nullptr; }
+  Generating(const Generating&) = delete;
+  Generating& operator=(const Generating&) = delete;
+
+ private:
+  Report*& slot_;
+};
+
+}  // namespace
+
+ReportSystem::ReportSystem(QWidget* owner) : owner_(owner) {}
+
+void ReportSystem::RunReport() {
+  Document document;
+  document.title = SystemPrinter.Title;
+  document.orientation = SystemPrinter.Orientation;
+  document.units_factor = SystemPrinter.UnitsFactor;
+  document.scale_x = SystemPrinter.ScaleX;
+  document.scale_y = SystemPrinter.ScaleY;
+
+  OutputOptionsDialog setup(TitleSetup, SystemSetups, DefaultDest, document, owner_);
+  if (vcl::modals().exec(setup) != QDialog::Accepted) return;
+
+  generate(document);
+
+  if (setup.destination() == rdPrinter) {
+    const int last = static_cast<int>(document.pages.size()) - 1;
+    print_document(*setup.printer(), document, 0, last, setup.copies(), setup.collate());
+    return;
+  }
+  PreviewDialog preview(std::move(document), SystemPreview.ZoomFactor,
+                        SystemOptions.testFlag(soAllowPrintFromPreview), owner_);
+  preview.setWindowTitle(TitlePreview);
+  if (SystemPreview.FormState == wsMaximized) preview.setWindowState(Qt::WindowMaximized);
+  vcl::modals().exec(preview);
+}
+
+void ReportSystem::generate(Document& document) {
+  std::unique_ptr<StatusWindow> status;
+  if (SystemOptions.testFlag(soShowStatus)) {
+    status = std::make_unique<StatusWindow>(TitleStatus, SystemFiler.StatusFormat, owner_);
+    status->show();
+  }
+  InputGuard guard(status.get());
+  QElapsedTimer since_events;
+  auto let_events_through = [&](int page) {
+    status->show_page(page);
+    QCoreApplication::processEvents();
+    since_events.start();
+  };
+  if (status) let_events_through(1);
+
+  Report report(document, [&](int page) {
+    if (!status) return;
+    if (!status->cancelled() && since_events.elapsed() >= kEventIntervalMs)
+      let_events_through(page);
+    if (status->cancelled()) throw rtl::EAbort();
+  });
+  Generating current(generating_, report);
+  if (OnPrint) OnPrint(report);
+}
+
+Report& ReportSystem::BaseReport() {
+  if (!generating_) throw std::logic_error("No report is being generated");
+  return *generating_;
+}
+
+}  // namespace report
