@@ -11,9 +11,9 @@ namespace {
 
 // Blanks in front of `body` up to `width` characters; a longer body stays whole.
 std::string right_justified(std::string_view body, int width) {
-  const std::size_t size = std::max(body.size(), static_cast<std::size_t>(std::max(width, 0)));
-  std::string text(size, ' ');
-  body.copy(&text[size - body.size()], body.size());
+  if (width <= static_cast<int>(body.size())) return std::string(body);
+  std::string text(static_cast<std::size_t>(width), ' ');
+  body.copy(&text[text.size() - body.size()], body.size());
   return text;
 }
 

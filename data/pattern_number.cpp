@@ -43,17 +43,19 @@ std::string pattern_number(std::string_view pattern, extended value) {
   const bool negative = number.count > 0 && std::signbit(value);
   const int integer_digits = std::max(number.point, layout.min_integer_digits);
   const int decimals = std::max(number.count - number.point, layout.min_decimals);
-  std::string text;
-  text.reserve(2 + integer_digits * 4 / 3 + decimals);
-  if (negative) text += '-';
+  const int separators = layout.grouped ? (integer_digits - 1) / 3 : 0;
+  std::string text(
+      (negative ? 1 : 0) + integer_digits + separators + (decimals > 0 ? 1 + decimals : 0), ' ');
+  char* out = &text[0];
+  if (negative) *out++ = '-';
   const int first = number.point - integer_digits;
   for (int i = 0; i < integer_digits; ++i) {
-    if (layout.grouped && i > 0 && (integer_digits - i) % 3 == 0) text += '.';
-    text += number.at(first + i);
+    if (separators > 0 && i > 0 && (integer_digits - i) % 3 == 0) *out++ = '.';
+    *out++ = number.at(first + i);
   }
   if (decimals > 0) {
-    text += ',';
-    for (int i = 0; i < decimals; ++i) text += number.at(number.point + i);
+    *out++ = ',';
+    for (int i = 0; i < decimals; ++i) *out++ = number.at(number.point + i);
   }
   return text;
 }
