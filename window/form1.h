@@ -14,11 +14,13 @@
 // The window owns the program state; the long file tasks reach the progress
 // window through barra(), which the program block attaches after creating it.
 #include <QMainWindow>
+#include <vector>
 
 #include "data/tables.h"
 
 class Progress;
 class Tbarra;
+struct SearchLook;
 
 namespace vcl {
 class ApplicationEvents;
@@ -125,7 +127,13 @@ class TForm1 : public QMainWindow {
   void create_menu();
   void connect_hint_handler();
   void set_tab_order();
+  void enable_commands(bool on);
+  void show_search(const SearchLook& look);
 
-  QWidget* working_area_ = nullptr;
+  QWidget* client_ = nullptr;  // the client area: the working area over the status bar
+  std::vector<QWidget*> header_labels_;
+  std::vector<QWidget*> entry_components_;
+  std::vector<QWidget*> search_components_;
   Tbarra* barra_ = nullptr;
+  bool shown_before_ = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// Fonts and system colours as the windows' designs name them: a face and a
+// character height in pixels, and the Windows system colours mapped onto the
+// running style's palette.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace vcl {
+
+enum FontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2 };
+
+// A font of `face` whose characters are `pixels` high, keeping that pixel size
+// whatever the screen's resolution. A face the machine lacks resolves through
+// fontconfig (Times New Roman to Liberation Serif); MS Sans Serif, which
+// fontconfig has no alias for, goes to the metric-compatible sans face nearest
+// in width.
+QFont font(const QString& face, int pixels, unsigned styles = fsNone);
+
+// The window font of the designs: MS Sans Serif, 11 pixels.
+QFont window_font();
+
+// System colours. Qt has no title-bar colour, so the active caption is the
+// palette's selection colour, the nearest system role.
+QColor clBtnFace();
+QColor cl3DLight();
+QColor clActiveCaption();
+QColor clWindowText();
+
+}  // namespace vcl

@@ -1,0 +1,65 @@
+#include "platform/vcl/memo.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "platform/vcl/ansi.h"
+
+namespace vcl {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+}
+
+void Memo::loadText(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  QString text = from_ansi(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  setPlainText(text);
+}
+
+qreal Memo::wrapWidth() const {
+  // Worked out from the geometry rather than read from the viewport, whose size
+  // a hidden memo has not been given yet.
+  const int viewport = contentsRect().width() - verticalScrollBar()->sizeHint().width();
+  return viewport - 2 * document()->documentMargin();
+}
+
+std::vector<std::string> Memo::displayedLines() const {
+  std::vector<std::string> lines;
+  const qreal width = wrapWidth();
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    QTextLayout layout(text, document()->defaultFont());
+    layout.setTextOption(document()->defaultTextOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines.push_back(to_ansi(text.mid(line.textStart(), line.textLength())));
+    }
+    layout.endLayout();
+  }
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+void Memo::setColor(const QColor& background) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, background);
+  setPalette(p);
+}
+
+void Memo::setFontColor(const QColor& text) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, text);
+  setPalette(p);
+}
+
+void Memo::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+}  // namespace vcl

@@ -1,0 +1,39 @@
+#pragma once
+// A multi-line memo: it wraps long lines at its width (between words, inside a
+// word wider than a line), always shows its vertical scroll bar, and Tab leaves
+// it. Its lines can be read back as it displays them, which is how a text file
+// is read line by line through it. Its hint, if any, is a status tip.
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit Memo(QWidget* parent = nullptr);
+
+  // Replaces the text with `bytes` (Windows-1252), as a file is loaded whole:
+  // a NUL byte ends the text, and CR LF, a lone CR or a lone LF ends a line.
+  void loadText(std::string_view bytes);
+
+  // The lines as the memo displays them, in Windows-1252: each line of the text
+  // broken where the word wrap breaks it at the memo's present width, a broken
+  // line keeping its blanks at the break. An empty last line, after the text's
+  // final line end, is not counted.
+  std::vector<std::string> displayedLines() const;
+
+  void setColor(const QColor& background);
+  void setFontColor(const QColor& text);
+  // Without a tab stop the memo takes the focus only when clicked.
+  void setTabStop(bool on);
+
+ private:
+  // The width the text wraps at: the viewport's, less the document's margins.
+  qreal wrapWidth() const;
+};
+
+}  // namespace vcl

@@ -1,0 +1,87 @@
+#include "platform/vcl/menu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "platform/vcl/application.h"
+
+namespace vcl {
+namespace {
+
+// Depth first, in menu order, keeping the path from the bar down.
+bool find_path(const QList<QAction*>& actions, const QKeySequence& key,
+               std::vector<MenuItem*>& path) {
+  for (QAction* action : actions) {
+    auto* item = qobject_cast<MenuItem*>(action);
+    if (!item) continue;
+    path.push_back(item);
+    if (item->shortCut() == key) return true;
+    if (item->menu() && find_path(item->menu()->actions(), key, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+MenuItem::MenuItem(const QString& name, const QString& caption, const QString& hint,
+                   QObject* parent)
+    : QAction(caption, parent) {
+  setObjectName(name);
+  setStatusTip(hint);
+  connect(this, &QAction::triggered, this, &MenuItem::click);
+}
+
+void MenuItem::click() {
+  if (isEnabled() && OnClick) run_command(OnClick);
+}
+
+MainMenu::MainMenu(QWidget* window) : QMenuBar(window) {
+  setObjectName(QStringLiteral("MainMenu1"));
+  qApp->installEventFilter(this);
+}
+
+MenuItem* MainMenu::addItem(const QString& name, const QString& caption, const QString& hint) {
+  auto* item = new MenuItem(name, caption, hint, this);
+  addAction(item);
+  return item;
+}
+
+MenuItem* MainMenu::addItem(MenuItem* bar_item, const QString& name, const QString& caption,
+                            const QString& hint) {
+  QMenu* menu = bar_item->menu<QMenu*>();
+  if (!menu) {
+    menu = new QMenu(this);
+    menu->setObjectName(bar_item->objectName());
+    bar_item->setMenu(menu);
+  }
+  auto* item = new MenuItem(name, caption, hint, menu);
+  menu->addAction(item);
+  return item;
+}
+
+std::vector<MenuItem*> MainMenu::findShortCut(const QKeySequence& key) const {
+  std::vector<MenuItem*> path;
+  if (!find_path(actions(), key, path)) path.clear();
+  return path;
+}
+
+bool MainMenu::isShortCut(const QKeyEvent& key) {
+  const QKeySequence pressed(
+      QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key())));
+  const std::vector<MenuItem*> path = findShortCut(pressed);
+  for (MenuItem* item : path) item->click();
+  return !path.empty();
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+  // Keys reach the focused component, or the window itself when none has the
+  // focus; the shortcuts come before either.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == window())
+    return isShortCut(static_cast<QKeyEvent&>(*event));
+  return QMenuBar::eventFilter(watched, event);
+}
+
+}  // namespace vcl

@@ -1,0 +1,68 @@
+#pragma once
+// A window's main menu: a bar of items, some with a drop-down menu of items.
+//
+// - A caption's "&" marks the letter that, with Alt, opens or runs a bar item
+//   and, inside an open menu, chooses an item.
+// - An item's hint is its status tip; the bar shows no shortcuts and no item
+//   shows a tooltip.
+// - Shortcuts act anywhere in the menu's window, whatever has the focus: the
+//   key is compared with the shortcuts of all items in menu order (each bar
+//   item before the items of its menu); for the first item that carries it, the
+//   items from the bar down to it are clicked in turn, each only if enabled.
+//   Whenever an item carries the key, the key is consumed, whether or not
+//   anything ran, so it never reaches the focused component.
+// - Clicking an item runs its command through run_command; an item without a
+//   command does nothing (a bar item's shortcut does not open its menu).
+#include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+
+namespace vcl {
+
+class MenuItem : public QAction {
+  Q_OBJECT
+
+ public:
+  MenuItem(const QString& name, const QString& caption, const QString& hint, QObject* parent);
+
+  // Runs the command if the item is enabled and has one.
+  void click();
+
+  void setShortCut(const QKeySequence& key) { short_cut_ = key; }
+  QKeySequence shortCut() const { return short_cut_; }
+
+  std::function<void()> OnClick;
+
+ private:
+  QKeySequence short_cut_;
+};
+
+class MainMenu : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  explicit MainMenu(QWidget* window);
+
+  // A bar item.
+  MenuItem* addItem(const QString& name, const QString& caption, const QString& hint);
+  // An item of `bar_item`'s drop-down menu.
+  MenuItem* addItem(MenuItem* bar_item, const QString& name, const QString& caption,
+                    const QString& hint);
+
+  // Applies the shortcut rule to a key pressed in the window; true when an item
+  // carries the key, which is then consumed.
+  bool isShortCut(const QKeyEvent& key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The items from the bar down to the first one that carries `key`, empty if none does.
+  std::vector<MenuItem*> findShortCut(const QKeySequence& key) const;
+};
+
+}  // namespace vcl

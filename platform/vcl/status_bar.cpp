@@ -1,0 +1,17 @@
+#include "platform/vcl/status_bar.h"
+
+#include <QLabel>
+
+namespace vcl {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(this)) {
+  setSizeGripEnabled(false);
+  panel_->setTextFormat(Qt::PlainText);
+  addWidget(panel_, 1);
+}
+
+void StatusBar::setPanelText(const QString& text) { panel_->setText(text); }
+
+QString StatusBar::panelText() const { return panel_->text(); }
+
+}  // namespace vcl

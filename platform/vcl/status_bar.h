@@ -1,0 +1,24 @@
+#pragma once
+// A status bar with one panel that reaches its right end, and no size grip.
+// The panel shows what the program puts into it and nothing else: Qt's own
+// status messages are not used.
+#include <QStatusBar>
+
+class QLabel;
+
+namespace vcl {
+
+class StatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  explicit StatusBar(QWidget* parent = nullptr);
+
+  void setPanelText(const QString& text);
+  QString panelText() const;
+
+ private:
+  QLabel* panel_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,152 @@
+#include "platform/vcl/memo.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/graphics.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The help memo's look: the whole working area, Times New Roman 16 px.
+void shape_as_help(vcl::Memo& memo) {
+  memo.setGeometry(0, 0, 533, 359);
+  memo.setFont(vcl::font(QStringLiteral("Times New Roman"), 16));
+}
+
+std::string join(const Lines& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line;
+  return all;
+}
+
+std::string words(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += (i ? " " : "") + std::string("palavra") + std::to_string(i);
+  return text;
+}
+
+// What the memo's own document layout puts on each screen line.
+Lines screen_lines(vcl::Memo& memo) {
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout());
+  Lines lines;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+    layout->ensureBlockLayout(block);
+    const QTextLayout* text = block.layout();
+    for (int i = 0; i < text->lineCount(); ++i) {
+      const QTextLine line = text->lineAt(i);
+      lines.push_back(block.text().mid(line.textStart(), line.textLength()).toStdString());
+    }
+  }
+  return lines;
+}
+
+TEST(MemoDisplayedLines, AShortLineStaysOne) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  memo.loadText("UN Unidade");
+  EXPECT_EQ(memo.displayedLines(), Lines{"UN Unidade"});
+}
+
+TEST(MemoDisplayedLines, ALineWiderThanTheMemoBreaksBetweenWords) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  const std::string line = words(40);
+  memo.loadText(line);
+  const Lines pieces = memo.displayedLines();
+  ASSERT_GT(pieces.size(), 1u);
+  EXPECT_EQ(join(pieces), line);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    // Each break follows a blank and leaves the next word whole.
+    EXPECT_EQ(pieces[i].back(), ' ') << "piece " << i;
+    EXPECT_NE(pieces[i + 1].front(), ' ') << "piece " << i + 1;
+  }
+}
+
+TEST(MemoDisplayedLines, AWordWiderThanTheMemoBreaksInside) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  const std::string word(300, 'W');
+  memo.loadText(word);
+  const Lines pieces = memo.displayedLines();
+  ASSERT_GT(pieces.size(), 1u);
+  EXPECT_EQ(join(pieces), word);
+}
+
+TEST(MemoDisplayedLines, BreakWhereTheMemoShowsTheBreaks) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  memo.loadText(words(40) + "\r\n" + std::string(300, 'W') + "\r\ncurta");
+  const Lines hidden = memo.displayedLines();
+  memo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+  EXPECT_EQ(memo.displayedLines(), hidden);
+  EXPECT_EQ(screen_lines(memo), hidden);
+}
+
+TEST(MemoDisplayedLines, FollowTheMemoWidth) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  const std::string line = words(20);
+  memo.loadText(line);
+  const std::size_t wide = memo.displayedLines().size();
+  memo.resize(200, 359);
+  EXPECT_GT(memo.displayedLines().size(), wide);
+}
+
+struct Loading {
+  const char* name;
+  std::string bytes;
+  Lines lines;
+};
+
+class MemoLoading : public ::testing::TestWithParam<Loading> {};
+
+TEST_P(MemoLoading, SplitsTheTextAsALoadedFile) {
+  vcl::Memo memo;
+  shape_as_help(memo);
+  memo.loadText(GetParam().bytes);
+  EXPECT_EQ(memo.displayedLines(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MemoLoading,
+    ::testing::Values(Loading{"CrLf", "UN Unidade\r\nCX Caixa\r\n", {"UN Unidade", "CX Caixa"}},
+                      Loading{"LoneLf", "UN Unidade\nCX Caixa", {"UN Unidade", "CX Caixa"}},
+                      Loading{"LoneCr", "UN Unidade\rCX Caixa", {"UN Unidade", "CX Caixa"}},
+                      Loading{"EmptyLineKept", "UN\r\n\r\nCX\r\n", {"UN", "", "CX"}},
+                      Loading{"OnlyOneLastEmptyLineLeftOut", "UN\r\n\r\n", {"UN", ""}},
+                      Loading{"EmptyText", "", {}},
+                      Loading{"NulEndsTheText", std::string("UN\r\nCX\0PC Peca", 14), {"UN", "CX"}},
+                      Loading{"Windows1252Bytes",
+                              "PC Pe\xE7"
+                              "a\r\nCJ Conjunto \xC0",
+                              {"PC Pe\xE7"
+                               "a",
+                               "CJ Conjunto \xC0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Memo, LoadingReplacesTheText) {
+  vcl::Memo memo;
+  memo.loadText("primeiro");
+  memo.loadText("segundo");
+  EXPECT_EQ(memo.displayedLines(), Lines{"segundo"});
+}
+
+TEST(Memo, WithoutTabStopTakesTheFocusOnlyByClick) {
+  vcl::Memo memo;
+  EXPECT_EQ(memo.focusPolicy(), Qt::StrongFocus);
+  memo.setTabStop(false);
+  EXPECT_EQ(memo.focusPolicy(), Qt::ClickFocus);
+}
+
+}  // namespace

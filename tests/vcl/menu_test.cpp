@@ -1,0 +1,163 @@
+#include "platform/vcl/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/errors.h"
+#include "platform/vcl/application.h"
+#include "support/scripted_modals.h"
+
+namespace {
+
+// A window with a two-level menu and a field, recording the commands run.
+struct MenuWindow {
+  MenuWindow() {
+    window.setCentralWidget(field);
+    menu = new vcl::MainMenu(&window);
+    window.setMenuBar(menu);
+    bar = menu->addItem("Bar1", "&Bar", "bar item");
+    first = menu->addItem(bar, "First1", "&First", "first item");
+    second = menu->addItem(bar, "Second1", "&Second", "second item");
+    run = menu->addItem("Run1", "&Run", "runs");
+    for (vcl::MenuItem* item : {bar, first, second, run})
+      item->OnClick = [this, item] { ran.push_back(item->objectName().toStdString()); };
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+  }
+
+  // Sends a key to what has the focus, or to the window when nothing has.
+  void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(key), modifiers);
+  }
+
+  QMainWindow window;
+  QLineEdit* field = new QLineEdit;
+  vcl::MainMenu* menu;
+  vcl::MenuItem* bar;
+  vcl::MenuItem* first;
+  vcl::MenuItem* second;
+  vcl::MenuItem* run;
+  std::vector<std::string> ran;
+};
+
+using Names = std::vector<std::string>;
+
+TEST(MenuShortCut, ClicksTheItemsFromTheBarDownEachIfEnabled) {
+  struct Case {
+    const char* name;
+    bool bar_enabled;
+    bool item_enabled;
+    Names ran;
+  } cases[] = {
+      {"both enabled", true, true, {"Bar1", "Second1"}},
+      {"bar disabled", false, true, {"Second1"}},
+      {"item disabled", true, false, {"Bar1"}},
+      {"both disabled", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    MenuWindow w;
+    w.second->setShortCut(QKeySequence(Qt::Key_X));
+    w.bar->setEnabled(c.bar_enabled);
+    w.second->setEnabled(c.item_enabled);
+    w.press(Qt::Key_X);
+    EXPECT_EQ(w.ran, c.ran) << c.name;
+    EXPECT_EQ(w.field->text(), QString()) << c.name << ": the key reached the field";
+  }
+}
+
+TEST(MenuShortCut, TheFirstItemInMenuOrderWins) {
+  MenuWindow w;
+  w.bar->OnClick = nullptr;
+  w.first->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  w.press(Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(w.ran, Names{"First1"});
+}
+
+TEST(MenuShortCut, ABarItemWithoutCommandOpensNothingAndTheKeyIsConsumed) {
+  MenuWindow w;
+  w.bar->OnClick = nullptr;
+  w.bar->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  w.field->setText("copiar");
+  w.field->selectAll();
+  QGuiApplication::clipboard()->setText("antes");
+  w.press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(w.ran.empty());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+}
+
+TEST(MenuShortCut, ActsWhenNothingHasTheFocus) {
+  MenuWindow w;
+  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  w.field->clearFocus();
+  w.field->hide();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  w.press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(w.ran, Names{"Run1"});
+}
+
+TEST(MenuShortCut, AKeyNoItemCarriesReachesTheField) {
+  MenuWindow w;
+  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  w.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  w.press(Qt::Key_A);
+  EXPECT_TRUE(w.ran.empty());
+  EXPECT_EQ(w.field->text(), QStringLiteral("a"));
+}
+
+TEST(MenuShortCut, KeysOfAnotherWindowAreLeftAlone) {
+  MenuWindow w;
+  w.run->setShortCut(QKeySequence(Qt::Key_X));
+  QLineEdit other;
+  other.show();
+  QTest::keyClick(&other, Qt::Key_X);
+  EXPECT_TRUE(w.ran.empty());
+  EXPECT_EQ(other.text(), QStringLiteral("x"));
+}
+
+TEST(MenuItem, RunsItsCommandOnlyWhenEnabled) {
+  MenuWindow w;
+  w.run->trigger();
+  w.run->setEnabled(false);
+  w.run->click();
+  EXPECT_EQ(w.ran, Names{"Run1"});
+}
+
+TEST(MenuItem, AnErrorEndsTheCommandInTheErrorBox) {
+  ScriptedModals modals;
+  vcl::set_application_title("Tamirel");
+  MenuWindow w;
+  w.run->OnClick = [] { throw rtl::EInOutError(rtl::kFileNotFound); };
+  w.run->trigger();
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].caption, QStringLiteral("Tamirel"));
+  EXPECT_EQ(modals.messages[0].text, QStringLiteral("File not found."));
+}
+
+TEST(MainMenu, KeepsItsItemsInMenuOrderWithTheirCaptionsAndHints) {
+  MenuWindow w;
+  ASSERT_EQ(w.menu->actions().size(), 2);
+  EXPECT_EQ(w.menu->actions()[0], w.bar);
+  EXPECT_EQ(w.menu->actions()[1], w.run);
+  ASSERT_NE(w.bar->menu(), nullptr);
+  EXPECT_EQ(w.bar->menu()->actions(), (QList<QAction*>{w.first, w.second}));
+  EXPECT_EQ(w.first->text(), QStringLiteral("&First"));
+  EXPECT_EQ(w.first->statusTip(), QStringLiteral("first item"));
+  EXPECT_TRUE(w.first->shortcut().isEmpty()) << "the bar shows no shortcuts";
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <QKeySequence>
+
+#include "platform/vcl/menu.h"
+#include "window/form1.h"
+
+// The bar, left to right, with each drop-down menu under its bar item. Only the
+// bar items "&Cotação", "&Relatórios" and "&Sair" carry shortcuts; the first two
+// have no command, so their shortcuts do nothing but are consumed.
+void TForm1::create_menu() {
+  MainMenu1 = new vcl::MainMenu(this);
+  setMenuBar(MainMenu1);
+
+  Cotao1 = MainMenu1->addItem(QStringLiteral("Cotao1"), QStringLiteral("&Cotação"),
+                              QStringLiteral("Clique aqui para fazer a sua Tamirel"));
+  Cotao1->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Cotao2 = MainMenu1->addItem(Cotao1, QStringLiteral("Cotao2"), QStringLiteral("&Cotação Geral"),
+                              QStringLiteral("Tamirel geral"));
+  Cotaopelocdigo1 = MainMenu1->addItem(Cotao1, QStringLiteral("Cotaopelocdigo1"),
+                                       QStringLiteral("Co&tação pelo código"),
+                                       QStringLiteral("Encontrar um produto pelo seu código"));
+  Cotaopelonome1 = MainMenu1->addItem(
+      Cotao1, QStringLiteral("Cotaopelonome1"), QStringLiteral("Cotação pelo &nome"),
+      QStringLiteral("Encontrar um produto pelo seu nome ou parte dele"));
+
+  Relatrios1 = MainMenu1->addItem(QStringLiteral("Relatrios1"), QStringLiteral("&Relatórios"),
+                                  QStringLiteral("Clique aqui para emitir os relatórios"));
+  Relatrios1->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  Listagem1 = MainMenu1->addItem(Relatrios1, QStringLiteral("Listagem1"),
+                                 QStringLiteral("&Listagem de produtos"),
+                                 QStringLiteral("Listagem de todos os produtos desta licitação"));
+  Conferncia1 = MainMenu1->addItem(Relatrios1, QStringLiteral("Conferncia1"),
+                                   QStringLiteral("&Conferência de preços"),
+                                   QStringLiteral("Listagem para conferência dos preços cotados"));
+  Propostafinal1 = MainMenu1->addItem(Relatrios1, QStringLiteral("Propostafinal1"),
+                                      QStringLiteral("Impressão da &Proposta final"),
+                                      QStringLiteral("Impressão da proposta dinal de preços"));
+
+  Recomear1 = MainMenu1->addItem(QStringLiteral("Recomear1"), QStringLiteral("R&ecomeçar"),
+                                 QStringLiteral("Apagar todos os preços digitados"));
+  Ajuda1 = MainMenu1->addItem(QStringLiteral("Ajuda1"), QStringLiteral("&Ajuda"),
+                              QStringLiteral("Clique aqui para exibir a ajuda"));
+
+  Sair1 = MainMenu1->addItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                             QStringLiteral("Clique aqui para sair do sistema"));
+  Sair1->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Sair1->OnClick = [this] { Sair1Click(); };
+}
+
+// Nothing is asked and nothing is saved: the command is open only in the header
+// display, where every price typed has already been saved by "Voltar".
+void TForm1::Sair1Click() { close(); }
