@@ -7,7 +7,7 @@
 // The value 0.d1 d2 ... dn x 10^point, with neither leading nor trailing
 // zeros; no digits at all is zero.
 struct DecimalDigits {
-  char digits[24];
+  char digits[20];  // as many as a 64-bit integer holds
   int count = 0;
   int point = 0;  // digits before the decimal point; negative: zeros after it
 
@@ -15,7 +15,9 @@ struct DecimalDigits {
   char at(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
 
-// 10^exponent in extended precision, rounded to nearest (exponent >= 0).
+// 10^exponent in extended precision (exponent >= 0): rounded to nearest up to
+// 10^35; beyond, which no magnitude the system meets needs, as the math library
+// gives it.
 extended power_of_ten(int exponent);
 
 // magnitude x 10^exponent, multiplying or dividing in extended precision.
