@@ -1,0 +1,147 @@
+#include "reports/report_layout.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "platform/report/report.h"
+#include "reports/text_output.h"
+
+namespace {
+
+const std::string kFace = "Arial";
+constexpr extended kLineStep = 0.6L;  // before each specification line
+constexpr double kSpecificationX = 3;
+constexpr std::int32_t kSpecificationSize = 9;
+constexpr double kHeadingY = 4;
+constexpr std::int32_t kHeadingSize = 10;
+constexpr std::int32_t kFooterSize = 8;
+constexpr double kValidityX = 1;
+
+// y moves in extended precision and is kept as a double, step by step.
+double advance(double y, extended step) {
+  return static_cast<double>(static_cast<extended>(y) + step);
+}
+
+bool priced(const TProduto& produto) { return produto.valor_unitario > 0; }
+
+// How many rows of a table the drawing may read: its counter, which outlives a
+// release, never past what the table holds.
+template <typename Table>
+std::int32_t rows_held(std::int32_t count, const Table& table) {
+  return static_cast<std::int32_t>(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), table.size()));
+}
+
+// The reports' specification lines grouped by product code, each group in table
+// order, so that every product finds its lines without scanning the table.
+class LinesByCode {
+ public:
+  explicit LinesByCode(const dad_state& state) : lines_(state.descricoes_rel) {
+    order_.resize(static_cast<std::size_t>(rows_held(state.total_desc_rel, lines_)));
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+      return lines_[a].codigo < lines_[b].codigo;
+    });
+  }
+
+  template <typename Visit>
+  void for_each(std::int32_t codigo, Visit visit) const {
+    auto first = std::lower_bound(order_.begin(), order_.end(), codigo,
+                                  [this](std::size_t i, std::int32_t c) { return lines_[i].codigo < c; });
+    for (auto i = first; i != order_.end() && lines_[*i].codigo == codigo; ++i) visit(lines_[*i]);
+  }
+
+ private:
+  const std::vector<TDescricao>& lines_;
+  std::vector<std::size_t> order_;
+};
+
+class PageDrawer {
+ public:
+  PageDrawer(const PageLayout& layout, report::ReportSystem& system, report::Report& sender,
+             dad_state& state, const HeaderCaptions& captions)
+      : layout_(layout), system_(system), sender_(sender), state_(state), captions_(captions) {}
+
+  void draw() {
+    const LinesByCode lines(state_);
+    const std::int32_t products = rows_held(state_.total_produtos, state_.produtos);
+    for (state_.atual = 0; state_.atual < products; ++state_.atual) {
+      const TProduto& produto = state_.produtos[static_cast<std::size_t>(state_.atual)];
+      if (y_ > layout_.threshold) open_page();
+      print_product(produto);
+      lines.for_each(produto.codigo, [this](const TDescricao& line) {
+        y_ = advance(y_, kLineStep);
+        print(line.texto, y_, kSpecificationX, kSpecificationSize);
+      });
+      y_ = advance(y_, layout_.step_after_product);
+    }
+    if (layout_.closing_validity)
+      print("Validade da proposta 60 dias.", layout_.footer_y, kValidityX, kFooterSize);
+    print_page_number();
+  }
+
+ private:
+  void print(const std::string& text, double y, double x, std::int32_t size) {
+    imprime_texto(system_, text, kFace, y, x, size);
+  }
+  void print(const std::string& text, double y, const TextPlace& place) {
+    print(text, y, place.x, place.size);
+  }
+
+  void open_page() {
+    if (pagina_ > 0) {
+      print(ansi_text(layout_.continuation), layout_.footer_y, layout_.continuation_x, kFooterSize);
+      print_page_number();
+      sender_.StartNewPage();
+    }
+    ++pagina_;
+    print_page_header();
+    y_ = layout_.y_after_header;
+  }
+
+  void print_page_header() {
+    const std::string titles[3] = {
+        captions_.cidade, captions_.fornecedor,
+        captions_.processo + std::string(layout_.separator) + captions_.tipo};
+    for (int i = 0; i < 3; ++i)
+      print(titles[i], layout_.header_lines[i].y, layout_.header_x, layout_.header_lines[i].size);
+    for (const ColumnHeading& heading : layout_.headings)
+      print(ansi_text(heading.text), kHeadingY, heading.x, kHeadingSize);
+  }
+
+  void print_product(const TProduto& produto) {
+    print(whole_number(produto.codigo), y_, layout_.codigo);
+    print(produto.nome, y_, layout_.nome);
+    print(produto.unidade, y_, layout_.unidade);
+    print(pattern_number("####,##0.###", produto.quantidade), y_, layout_.quantidade);
+    if (layout_.prices_only_when_priced && !priced(produto)) return;
+    print(pattern_number(layout_.unit_price_pattern, produto.valor_unitario), y_,
+          layout_.valor_unitario);
+    state_.valor_total_item = produto.quantidade * produto.valor_unitario;
+    print(cut_total(pattern_number("####,##0.00##", state_.valor_total_item)), y_,
+          layout_.valor_total);
+    if (layout_.marca) print(produto.marca, y_, *layout_.marca);
+  }
+
+  void print_page_number() {
+    print(page_label_ + whole_number(pagina_, 3), layout_.footer_y, layout_.page_number_x,
+          kFooterSize);
+  }
+
+  const PageLayout& layout_;
+  report::ReportSystem& system_;
+  report::Report& sender_;
+  dad_state& state_;
+  const HeaderCaptions& captions_;
+  const std::string page_label_ = ansi_text("página ");
+  std::int32_t pagina_ = 0;
+  double y_ = layout_.y_start;
+};
+
+}  // namespace
+
+void draw_pages(const PageLayout& layout, report::ReportSystem& RvSystem1, report::Report& Sender,
+                dad_state& state, const HeaderCaptions& captions) {
+  PageDrawer(layout, RvSystem1, Sender, state, captions).draw();
+}
