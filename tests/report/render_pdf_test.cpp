@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pdf_words.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
+#include "support/temp_folder.h"
+#include "test_printers.h"
+
+namespace {
+
+using report::Document;
+using report::Page;
+using report::TextRun;
+
+constexpr double kA4ShortPt = 210 / 25.4 * 72;
+constexpr double kA4LongPt = 297 / 25.4 * 72;
+
+TextRun arial(const QString& text, double x, double y, double points = 10) {
+  return TextRun{text, x, y, QStringLiteral("Arial"), points};
+}
+
+double arial_width(const QString& text, double points) {
+  Document scratch;
+  report::Report report(scratch, [](int) {});
+  report.SetFontFace(QStringLiteral("Arial"));
+  report.SetFontPoints(points);
+  return report.MeasureText(text);
+}
+
+PdfText pdf_of(const Document& document, const std::vector<int>& sequence) {
+  TempFolder folder;
+  report::save_pdf(QStringLiteral("page.pdf"), document, sequence);
+  return read_pdf_text(QString::fromStdString((folder.path() / "page.pdf").string()));
+}
+
+// Each page holds the one word "pN", N its 1-based number.
+Document numbered_pages(int count) {
+  Document document;
+  for (int n = 1; n <= count; ++n)
+    document.pages.push_back(Page{{arial(QStringLiteral("p%1").arg(n), 2, 2)}});
+  return document;
+}
+
+std::vector<QString> first_word_of_each_page(const PdfText& pdf) {
+  std::vector<QString> words(pdf.pages.size());
+  for (auto it = pdf.words.rbegin(); it != pdf.words.rend(); ++it)
+    words[static_cast<std::size_t>(it->page)] = it->text;
+  return words;
+}
+
+struct Placed {
+  const char* name;
+  TextRun run;
+};
+
+class RenderedPdf : public ::testing::TestWithParam<Placed> {};
+
+// The word starts at X, its box holds the baseline, and it is as wide as
+// MeasureText said: what was measured while generating is what prints.
+TEST_P(RenderedPdf, HoldsTheTextWhereItWasPut) {
+  const TextRun& run = GetParam().run;
+  Document document;
+  document.pages.push_back(Page{{run}});
+  const PdfText pdf = pdf_of(document, {0});
+
+  ASSERT_EQ(pdf.pages.size(), 1u);
+  EXPECT_NEAR(pdf.pages[0].width(), kA4ShortPt, 0.5);
+  EXPECT_NEAR(pdf.pages[0].height(), kA4LongPt, 0.5);
+  const PdfWord* word = pdf.find(run.text);
+  ASSERT_NE(word, nullptr) << pdf.words.size() << " words";
+  const double width_pt = arial_width(run.text, run.points) * kPointsPerCm;
+  EXPECT_NEAR(word->x_min, run.x * kPointsPerCm, 0.3);
+  EXPECT_NEAR(word->x_max - word->x_min, width_pt, 0.3);
+  const double baseline_pt = run.y * kPointsPerCm;
+  EXPECT_LT(word->y_min, baseline_pt);
+  EXPECT_GT(word->y_max, baseline_pt);
+  EXPECT_NEAR(baseline_pt - word->y_min, 0.9 * run.points, 0.25 * run.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RenderedPdf,
+    ::testing::Values(
+        Placed{"HeaderNearTheTopLeft", arial(QStringLiteral("Prefeitura"), 1, 1.5, 12)},
+        Placed{"SmallPrintNearTheFoot", arial(QStringLiteral("página"), 17.2, 28.9, 8)},
+        Placed{"AccentedWord", arial(QStringLiteral("Conferência"), 8.25, 14.6)},
+        Placed{"LargeSize", arial(QStringLiteral("TOTAL"), 3, 10, 24)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderedPdf, KeepsEveryRunOfAPage) {
+  Document document;
+  Page page;
+  for (int line = 0; line < 40; ++line)
+    page.runs.push_back(arial(QStringLiteral("linha%1").arg(line), 1 + line % 3, 2 + line * 0.6));
+  document.pages.push_back(page);
+  const PdfText pdf = pdf_of(document, {0});
+  for (const TextRun& run : page.runs) {
+    const PdfWord* word = pdf.find(run.text);
+    ASSERT_NE(word, nullptr) << run.text.toStdString();
+    EXPECT_NEAR(word->x_min, run.x * kPointsPerCm, 0.3);
+  }
+}
+
+TEST(RenderedPdf, KeepsBlanksAndWordsOfOneRunInPlace) {
+  const QString text = QStringLiteral("Não foi   cotado");
+  Document document;
+  document.pages.push_back(Page{{arial(text, 4, 5)}});
+  const PdfText pdf = pdf_of(document, {0});
+  const PdfWord* last = pdf.find(QStringLiteral("cotado"));
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->x_min, (4 + arial_width(QStringLiteral("Não foi   "), 10)) * kPointsPerCm, 0.3);
+}
+
+// A text put left of the sheet is drawn from there, not moved: what shows of it
+// ends where the whole text would end.
+TEST(RenderedPdf, DrawsATextFromANegativeXLeftOfTheSheet) {
+  const QString text = QStringLiteral("PROCESSOxLICITATORIOxPREFEITURA");
+  const double x = -2.5;
+  Document document;
+  document.pages.push_back(Page{{arial(text, x, 6, 14)}});
+  const PdfText pdf = pdf_of(document, {0});
+  ASSERT_EQ(pdf.words.size(), 1u);
+  EXPECT_TRUE(text.endsWith(pdf.words[0].text)) << pdf.words[0].text.toStdString();
+  EXPECT_LT(pdf.words[0].text.size(), text.size());
+  EXPECT_NEAR(pdf.words[0].x_max, (x + arial_width(text, 14)) * kPointsPerCm, 0.3);
+}
+
+TEST(RenderedPdf, LandscapeSheetIsA4Across) {
+  Document document = numbered_pages(1);
+  document.orientation = report::poLandScape;
+  document.pages[0].runs.push_back(arial(QStringLiteral("direita"), 27, 20));
+  const PdfText pdf = pdf_of(document, {0});
+  ASSERT_EQ(pdf.pages.size(), 1u);
+  EXPECT_NEAR(pdf.pages[0].width(), kA4LongPt, 0.5);
+  EXPECT_NEAR(pdf.pages[0].height(), kA4ShortPt, 0.5);
+  const PdfWord* word = pdf.find(QStringLiteral("direita"));
+  ASSERT_NE(word, nullptr);
+  EXPECT_NEAR(word->x_min, 27 * kPointsPerCm, 0.3);
+}
+
+TEST(RenderedPdf, AnEmptyPageIsStillAPage) {
+  Document document = numbered_pages(2);
+  document.pages.insert(document.pages.begin() + 1, Page{});
+  const PdfText pdf = pdf_of(document, {0, 1, 2});
+  EXPECT_EQ(first_word_of_each_page(pdf),
+            (std::vector<QString>{QStringLiteral("p1"), QString(), QStringLiteral("p2")}));
+}
+
+struct Copies {
+  const char* name;
+  int first, last, copies;
+  bool collate;
+  std::vector<int> pages;
+};
+
+class PageSequence : public ::testing::TestWithParam<Copies> {};
+
+TEST_P(PageSequence, OrdersCopiesAsCollationSays) {
+  const Copies& c = GetParam();
+  EXPECT_EQ(report::page_sequence(c.first, c.last, c.copies, c.collate), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, PageSequence,
+    ::testing::Values(Copies{"OneCopy", 0, 2, 1, false, {0, 1, 2}},
+                      Copies{"CollatedSets", 0, 2, 2, true, {0, 1, 2, 0, 1, 2}},
+                      Copies{"EachPageRepeated", 0, 2, 2, false, {0, 0, 1, 1, 2, 2}},
+                      Copies{"RangeInTheMiddle", 1, 2, 1, true, {1, 2}},
+                      Copies{"OnePageThreeTimes", 3, 3, 3, true, {3, 3, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A printer that cannot make copies itself is sent them as pages, in the
+// order collation asks for.
+TEST(PrintDocument, PrintsThePagesAndCopiesToAPdfFilePrinter) {
+  TempFolder folder;
+  const QString file = QString::fromStdString((folder.path() / "printed.pdf").string());
+  const Document document = numbered_pages(3);
+  for (bool collate : {true, false}) {
+    auto printer = FilePrinter(file).open({});
+    report::prepare_printer(*printer, document);
+    report::print_document(*printer, document, 1, 2, 2, collate);
+    const auto expected = collate ? std::vector<QString>{"p2", "p3", "p2", "p3"}
+                                  : std::vector<QString>{"p2", "p2", "p3", "p3"};
+    EXPECT_EQ(first_word_of_each_page(read_pdf_text(file)), expected) << collate;
+  }
+}
+
+TEST(SavePdf, WritesIntoAnotherFolderAndLeavesNoStrayFile) {
+  TempFolder here;
+  std::filesystem::create_directory("saved");
+  const std::filesystem::path target = here.path() / "saved" / "listagem.pdf";
+  TempFolder::write(target.string(), "an older file");
+  const Document document = numbered_pages(2);
+  report::save_pdf(QString::fromStdString(target.string()), document, {0, 1});
+
+  EXPECT_EQ(first_word_of_each_page(read_pdf_text(QString::fromStdString(target.string()))),
+            (std::vector<QString>{QStringLiteral("p1"), QStringLiteral("p2")}));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(here.path() / "saved"))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"listagem.pdf"});
+}
+
+}  // namespace
