@@ -2,7 +2,37 @@
 
 #include <QApplication>
 
+#include "app/application_error.h"
+#include "app/diskette_check.h"
+#include "platform/rtl/errors.h"
+#include "platform/vcl/application.h"
+#include "window/form1.h"
+#include "window/tbarra.h"
+
 int run_tamirel(int argc, char** argv) {
   QApplication application(argc, argv);
+  return tamirel_program();
+}
+
+int tamirel_program() {
+  try {
+    if (!diskette_ok()) return 0;
+    return start_program();
+  } catch (const rtl::EInOutError& error) {
+    return show_application_error(error);
+  }
+}
+
+int start_program() {
+  vcl::set_application_title(QStringLiteral("Tamirel"));
+  // The first window created is the main window; its creation step runs here,
+  // before the progress window exists.
+  TForm1 Form1;
+  Tbarra barra;
+  Form1.set_progress_window(&barra);
+  // The loop shows the main window and runs until it closes; a close in its
+  // show step, before the loop runs, ends the loop as soon as it starts.
+  Form1.show();
+  QApplication::exec();
   return 0;
 }

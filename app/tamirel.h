@@ -1,5 +1,14 @@
 #pragma once
 // The program block: the diskette checks, the windows, the message loop.
 
-// Returns the process exit code.
+// Creates the application object and runs the program block in it. Returns
+// the process exit code.
 int run_tamirel(int argc, char** argv);
+
+// The program block, in an application object that exists already: 0 after a
+// refusal or a normal run, 1 after the last-resort box.
+int tamirel_program();
+
+// What follows the checks: the application title, the main window, then the
+// progress window, and the message loop until the main window closes. Returns 0.
+int start_program();
