@@ -1,7 +1,7 @@
 #include "window/form1.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
 #include <stdexcept>

@@ -15,7 +15,8 @@
 
 namespace {
 
-// A component as the design places it; a label sized to its text has no size.
+// A component as the design places it; a label sized to its text has no size,
+// and a component that the creation step fills has no design text to check.
 struct Placed {
   const char* name;
   QRect rect;
@@ -24,11 +25,12 @@ struct Placed {
 };
 
 const Placed kComponents[] = {
-    {"cidade", {8, 18, 473, 20}, 17, "cidade"},
-    {"fornecedor", {8, 145, 473, 20}, 17, "fornecedor"},
-    {"cnpj_cpf", {8, 180, 473, 20}, 17, "cnpj_cpf"},
-    {"processo", {8, 220, 473, 24}, 17, "processo"},
-    {"tipo", {8, 250, 473, 24}, 17, "tipo"},
+    // The creation step fills the header labels.
+    {"cidade", {8, 18, 473, 20}, 17, nullptr},
+    {"fornecedor", {8, 145, 473, 20}, 17, nullptr},
+    {"cnpj_cpf", {8, 180, 473, 20}, 17, nullptr},
+    {"processo", {8, 220, 473, 24}, 17, nullptr},
+    {"tipo", {8, 250, 473, 24}, 17, nullptr},
     {"l_cod", {24, 12, 0, 0}, 16, "Código do Produto:"},
     {"cod", {168, 12, 100, 24}, 19, "cod"},
     {"Cont_prod", {272, 12, 209, 25}, 19, "Cont_prod"},

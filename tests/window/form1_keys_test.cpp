@@ -17,10 +17,13 @@ bool loop_ends_after(const std::function<void()>& action) {
   QCoreApplication::processEvents();
   bool ended_by_itself = true;
   QTimer::singleShot(0, action);
-  QTimer::singleShot(5000, [&] {
+  QTimer stray;
+  stray.setSingleShot(true);
+  QObject::connect(&stray, &QTimer::timeout, [&] {
     ended_by_itself = false;
     QCoreApplication::quit();
   });
+  stray.start(5000);
   QApplication::exec();
   return ended_by_itself;
 }
@@ -122,6 +125,34 @@ TEST(MainWindowKeys, CtrlCAndCtrlROpenNothingAndCopyNothing) {
       EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
       EXPECT_TRUE(w.form->isVisible());
     }
+  }
+}
+
+TEST(MainWindowKeys, AltWithTheMarkedLetterOpensABarItemsMenu) {
+  MainWindow w;
+  w.show();
+  w.press(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), w.form->Relatrios1->menu());
+  w.press(Qt::Key_Escape);
+}
+
+TEST(MainWindowKeys, AltWithTheMarkedLetterRunsABarItemsCommand) {
+  MainWindow w;
+  w.show();
+  w.press(Qt::Key_S, Qt::AltModifier);
+  EXPECT_FALSE(w.form->isVisible());
+}
+
+TEST(MainWindowKeys, AltOpensAndRunsNothingThatIsDisabled) {
+  MainWindow w;
+  w.form->state.total_produtos = 2;
+  w.show();
+  w.form->show_product_entry();
+  for (Qt::Key key : {Qt::Key_C, Qt::Key_R, Qt::Key_E, Qt::Key_S}) {
+    w.press(key, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w.form->isVisible());
   }
 }
 
