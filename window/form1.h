@@ -109,6 +109,8 @@ class TForm1 : public QMainWindow {
   // The creation and show steps.
   void FormCreate();
   void FormShow();
+  void testaFornecedor();
+  void cria_tab_dados();
 
   void Sair1Click();
   void ApplicationEvents1Hint();
