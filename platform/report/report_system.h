@@ -14,9 +14,9 @@
 //     destination printer or preview (DefaultDest preselected), copies,
 //     collation, duplex, the printer's own setup. Anything but
 //     QDialog::Accepted (vcl::mrOk, the same value) ends the run at once and
-//     silently. The printer destination is disabled when no printer is
-//     installed; a printer chosen anyway is refused with an error box and the
-//     dialog runs again.
+//     silently. With no printer installed the printer destination is disabled,
+//     "No printer is installed" shows beside it and the preview is preselected
+//     (and taken even if a script checks the printer).
 //  2. Page 1 is begun, the non-modal "Report Status" (TitleStatus) shows
 //     StatusFormat with %p the current page number, and OnPrint is called once.
 //     Meanwhile the other windows take no input (mouse, keys, shortcuts,
@@ -32,7 +32,7 @@
 //   "outputOptions" (OutputOptionsDialog): QRadioButton "destPrinter",
 //     "destPreview"; QLabel "printerName"; QPushButton "printerSetup" (runs a
 //     QPrintDialog "printerSetupDialog"); QSpinBox "copies"; QCheckBox
-//     "collate", "duplex".
+//     "collate", "duplex"; QPushButton "ok", "cancel".
 //   "reportStatus" (a top-level QWidget): QLabel "statusText", QPushButton
 //     "statusCancel".
 //   "reportPreview" (PreviewDialog, which also gives its document()):
