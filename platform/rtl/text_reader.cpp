@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
@@ -25,6 +27,7 @@ int load(const std::string& resolved, std::string& out) {
     return err;
   }
   out.clear();
+  out.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -50,22 +53,25 @@ TextReader::TextReader(const std::string& name) {
 }
 
 std::string TextReader::read_line() {
+  std::string line;
+  read_line(line);
+  return line;
+}
+
+void TextReader::read_line(std::string& line) {
   if (!open_) throw EInOutError(kFileNotOpen);
   if (int err = faults::take(faults::Op::Read)) throw EInOutError(io_code_from_errno(err));
-  std::string line;
-  while (pos_ < end_) {
-    char c = bytes_[pos_++];
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (pos_ < end_ && bytes_[pos_] == '\n') {
-        ++pos_;
-        break;
-      }
-      continue;  // a lone CR is dropped
-    }
-    line.push_back(c);
-  }
-  return line;
+  // Every CR before the LF is either the line end's or a lone one, which is
+  // dropped: the line is what lies before the LF, without its CRs.
+  const char* begin = bytes_.data() + pos_;
+  const std::size_t left = end_ - pos_;
+  const void* lf = std::memchr(begin, '\n', left);
+  const std::size_t length =
+      lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+  pos_ += lf ? length + 1 : length;
+  line.assign(begin, lf && length > 0 && begin[length - 1] == '\r' ? length - 1 : length);
+  if (std::memchr(line.data(), '\r', line.size()))
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
 }
 
 void TextReader::close() {

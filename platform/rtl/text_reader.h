@@ -15,6 +15,8 @@ class TextReader {
   bool eof() const { return pos_ >= end_; }
   // The next line without its end; a failed read raises EInOutError.
   std::string read_line();
+  // The same into `line`, reusing its storage.
+  void read_line(std::string& line);
   // Verified close; a failure raises EInOutError.
   void close();
 
