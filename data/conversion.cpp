@@ -69,7 +69,7 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
   state.produtos.assign(lista.size(), TProduto{});
   const DescricaoPorSigla unidades = descricoes_por_sigla(state.unidades);
   for (std::int32_t i = 0; i < n; ++i) {
-    le_produto_entregue(lista[static_cast<std::size_t>(i)],
+    le_produto_entregue(std::move(lista[static_cast<std::size_t>(i)]),
                         state.produtos[static_cast<std::size_t>(i)], unidades);
     progress.set_position(percentual(i + 1, n));
   }

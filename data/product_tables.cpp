@@ -16,7 +16,7 @@ void conta_linhas(const char* nome, std::int32_t& total, std::string& linha) {
   rtl::TextReader arquivo(nome);
   total = 0;
   while (!arquivo.eof()) {
-    linha = arquivo.read_line();
+    arquivo.read_line(linha);
     ++total;
   }
 }
@@ -31,7 +31,7 @@ void carrega_tabela(const char* nome, std::vector<Record>& tabela, std::int32_t&
   rtl::TextReader arquivo(nome);
   for (std::int32_t i = 0; i < total; ++i) {
     state.contador = i;
-    state.linha = arquivo.read_line();
+    arquivo.read_line(state.linha);
     parse(state.linha, tabela[static_cast<std::size_t>(i)], state.codigo_erro);
     state.contador = i + 1;
     if (progress) progress->set_position(percentual(i + 1, total));
@@ -72,7 +72,8 @@ void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progres
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;
     state.linha = linha_produto(state.produtos[static_cast<std::size_t>(i)]);
-    arquivo.write_line(state.linha);
+    state.linha += "\r\n";
+    arquivo.write(state.linha);
     progress.set_position(percentual(i, count));
   }
   arquivo.commit();

@@ -10,22 +10,32 @@ namespace {
 
 constexpr int kVirgulasDaLinha = 6;
 
-bool tem_virgula(const std::string& texto) { return texto.find(',') != std::string::npos; }
+// A text as the line can carry it: without CR and LF, and whether it holds a
+// comma.
+struct TextoGravavel {
+  std::string bytes;
+  bool virgula = false;
+};
 
-std::string sem_fim_de_linha(std::string texto) {
-  texto.erase(
-      std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n'; }),
-      texto.end());
-  return texto;
+TextoGravavel gravavel(std::string texto) {
+  bool virgula = false;
+  std::size_t kept = 0;
+  for (char c : texto) {
+    if (c == '\r' || c == '\n') continue;
+    virgula = virgula || c == ',';
+    texto[kept++] = c;
+  }
+  texto.resize(kept);
+  return {std::move(texto), virgula};
 }
 
-std::string entre_aspas(const std::string& texto) {
-  std::string campo = "\"";
+void acrescenta_entre_aspas(std::string& linha, const std::string& texto) {
+  linha += '"';
   for (char c : texto) {
-    if (c == '"') campo += '"';
-    campo += c;
+    if (c == '"') linha += '"';
+    linha += c;
   }
-  return campo + '"';
+  linha += '"';
 }
 
 // In a line that carries quotes: a field that opens with a quote, closes with a
@@ -53,17 +63,29 @@ std::string campo_de_texto(std::string& linha, bool com_aspas) {
 }  // namespace
 
 std::string linha_produto(const TProduto& produto) {
-  const std::string textos[] = {sem_fim_de_linha(retira_brancos(produto.nome)),
-                                sem_fim_de_linha(retira_brancos(produto.unidade)),
-                                sem_fim_de_linha(produto.marca)};
-  const bool com_aspas = std::any_of(std::begin(textos), std::end(textos), tem_virgula);
-  auto campo = [com_aspas](const std::string& texto) {
-    const bool abre_aspas = !texto.empty() && texto[0] == '"';
-    return com_aspas && (tem_virgula(texto) || abre_aspas) ? entre_aspas(texto) : texto;
+  const TextoGravavel nome = gravavel(retira_brancos(produto.nome));
+  const TextoGravavel unidade = gravavel(retira_brancos(produto.unidade));
+  const TextoGravavel marca = gravavel(produto.marca);
+  const bool com_aspas = nome.virgula || unidade.virgula || marca.virgula;
+  std::string linha;
+  linha.reserve(96);
+  linha += whole_number(produto.codigo);
+  auto campo = [&](const TextoGravavel& texto) {
+    linha += ',';
+    if (com_aspas && (texto.virgula || (!texto.bytes.empty() && texto.bytes[0] == '"')))
+      acrescenta_entre_aspas(linha, texto.bytes);
+    else
+      linha += texto.bytes;
   };
-  return whole_number(produto.codigo) + ",1," + campo(textos[0]) + "," + campo(textos[1]) + "," +
-         retira_brancos(fixed_number(produto.quantidade, 8, 3)) + "," + campo(textos[2]) + "," +
-         retira_brancos(fixed_number(produto.valor_unitario, 9, 4));
+  linha += ",1";
+  campo(nome);
+  campo(unidade);
+  linha += ',';
+  linha += retira_brancos(fixed_number(produto.quantidade, 8, 3));
+  campo(marca);
+  linha += ',';
+  linha += retira_brancos(fixed_number(produto.valor_unitario, 9, 4));
+  return linha;
 }
 
 void le_produto(std::string& linha, TProduto& produto, std::int32_t& codigo_erro) {
