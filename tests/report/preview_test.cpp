@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "dialog_script.h"
 #include "pdf_words.h"
 #include "platform/report/page_view.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/rtl/faults.h"
-#include "scripted_modals.h"
 #include "support/temp_folder.h"
 #include "test_printers.h"
 
@@ -112,10 +112,11 @@ TEST_P(PrintFromPreview, PrintsWhatThePrintDialogChose) {
   TempFolder folder;
   NoPrinters none;
   ScriptedModals modals;
+  DialogScript script(modals);
   const QString file = QString::fromStdString((folder.path() / "impresso.pdf").string());
   PreviewDialog preview(numbered_pages(4), 100, true);
   press(preview, "nextPage");
-  modals.then(QStringLiteral("printDialog"), [&](QDialog& dialog) {
+  script.then(QStringLiteral("printDialog"), [&](QDialog& dialog) {
     QPrinter* printer = dynamic_cast<QPrintDialog&>(dialog).printer();
     printer->setOutputFileName(file);
     printer->setPrintRange(choice.range);
@@ -125,7 +126,7 @@ TEST_P(PrintFromPreview, PrintsWhatThePrintDialogChose) {
     return int(QDialog::Accepted);
   });
   press(preview, "printReport");
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_EQ(words_in_order(file), choice.printed);
 }
@@ -144,17 +145,18 @@ TEST(PrintFromPreview, CancelPrintsNothing) {
   TempFolder folder;
   NoPrinters none;
   ScriptedModals modals;
+  DialogScript script(modals);
   PreviewDialog preview(numbered_pages(2), 100, true);
-  modals.then(QStringLiteral("printDialog"), [](QDialog& dialog) {
+  script.then(QStringLiteral("printDialog"), [](QDialog& dialog) {
     dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(QStringLiteral("no.pdf"));
     return int(QDialog::Rejected);
   });
   press(preview, "printReport");
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
   EXPECT_TRUE(folder.names().empty());
 }
 
-ScriptedModals::Answer save_as(const QString& path) {
+DialogScript::Answer save_as(const QString& path) {
   return [path](QDialog& dialog) {
     dynamic_cast<QFileDialog&>(dialog).selectFile(path);
     return int(QDialog::Accepted);
@@ -164,11 +166,12 @@ ScriptedModals::Answer save_as(const QString& path) {
 TEST(SaveFromPreview, WritesEveryPageToThePdfChosen) {
   TempFolder folder;
   ScriptedModals modals;
+  DialogScript script(modals);
   const QString file = QString::fromStdString((folder.path() / "listagem.pdf").string());
   PreviewDialog preview(numbered_pages(3), 100, true);
-  modals.then(QStringLiteral("savePdfDialog"), save_as(file));
+  script.then(QStringLiteral("savePdfDialog"), save_as(file));
   press(preview, "savePdf");
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_EQ(words_in_order(file), (std::vector<QString>{"p1", "p2", "p3"}));
 }
@@ -178,9 +181,10 @@ TEST(SaveFromPreview, WritesEveryPageToThePdfChosen) {
 TEST(SaveFromPreview, AFailedSaveIsReportedAndTheOldFileKept) {
   TempFolder folder;
   ScriptedModals modals;
+  DialogScript script(modals);
   TempFolder::write("kept.pdf", "old");
   PreviewDialog preview(numbered_pages(1), 100, true);
-  modals.then(QStringLiteral("savePdfDialog"),
+  script.then(QStringLiteral("savePdfDialog"),
               save_as(QString::fromStdString((folder.path() / "kept.pdf").string())));
   rtl::faults::fail(rtl::faults::Op::Close, 1, ENOSPC);
   press(preview, "savePdf");

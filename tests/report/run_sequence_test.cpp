@@ -15,12 +15,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include "dialog_script.h"
 #include "pdf_words.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/report/report_system.h"
 #include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
-#include "scripted_modals.h"
 #include "support/temp_folder.h"
 #include "test_printers.h"
 
@@ -36,7 +36,7 @@ QWidget* status_window() {
 }
 
 // Chooses a destination in "Output Options" and presses OK.
-ScriptedModals::Answer choose(const char* destination) {
+DialogScript::Answer choose(const char* destination) {
   return [destination](QDialog& dialog) {
     child<QRadioButton>(dialog, destination)->setChecked(true);
     return int(QDialog::Accepted);
@@ -63,6 +63,7 @@ class RunReport : public ::testing::Test {
 
   QWidget main_window;
   ScriptedModals modals;
+  DialogScript script{modals};
   ReportSystem system;
   int calls = 0;
 };
@@ -86,13 +87,13 @@ TEST_F(RunReport, StartsWithTheComponentsSettings) {
 TEST_F(RunReport, CancelInOutputOptionsEndsTheRunSilently) {
   NoPrinters none;
   system.OnPrint = [&](Report&) { ++calls; };
-  modals.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Output Options"));
     return int(QDialog::Rejected);
   });
   system.RunReport();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(modals.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_EQ(status_window(), nullptr);
 }
@@ -113,8 +114,8 @@ TEST_F(RunReport, PreviewShowsTheRecordedPagesMaximisedAtTheZoom) {
     }
     three_pages(sender);
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
-  modals.then(QStringLiteral("reportPreview"), [](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Report Preview"));
     EXPECT_TRUE(dialog.windowState().testFlag(Qt::WindowMaximized));
     auto& preview = dynamic_cast<report::PreviewDialog&>(dialog);
@@ -133,7 +134,7 @@ TEST_F(RunReport, PreviewShowsTheRecordedPagesMaximisedAtTheZoom) {
   });
   system.RunReport();
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
   EXPECT_EQ(status_window(), nullptr);
   EXPECT_THROW(system.BaseReport(), std::logic_error);
 }
@@ -141,15 +142,15 @@ TEST_F(RunReport, PreviewShowsTheRecordedPagesMaximisedAtTheZoom) {
 TEST_F(RunReport, PreviewOpensInAWindowWhenNotMaximised) {
   NoPrinters none;
   system.SystemPreview.ZoomFactor = 75;
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
-  modals.then(QStringLiteral("reportPreview"), [](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog& dialog) {
     EXPECT_FALSE(dialog.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_DOUBLE_EQ(dynamic_cast<report::PreviewDialog&>(dialog).zoom(), 75);
     EXPECT_EQ(child<QSpinBox>(dialog, "zoom")->value(), 75);
     return int(QDialog::Accepted);
   });
   system.RunReport();
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
 }
 
 TEST_F(RunReport, StatusFollowsThePageBeingGenerated) {
@@ -162,8 +163,8 @@ TEST_F(RunReport, StatusFollowsThePageBeingGenerated) {
     sender.SetFontPoints(10);  // lets the status window through
     seen = child<QLabel>(*status_window(), "statusText")->text();
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
-  modals.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
   system.RunReport();
   EXPECT_EQ(seen, QStringLiteral("Generating page 3"));
 }
@@ -176,8 +177,8 @@ TEST_F(RunReport, WithoutShowStatusThereIsNoStatusWindow) {
     EXPECT_EQ(status_window(), nullptr);
     three_pages(sender);
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
-  modals.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
   system.RunReport();
   EXPECT_EQ(calls, 1);
 }
@@ -192,7 +193,7 @@ TEST_F(RunReport, PrinterChosenSendsThePagesToThePrinterAndShowsNoPreview) {
     ++calls;
     three_pages(sender);
   };
-  modals.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
     EXPECT_TRUE(child<QRadioButton>(dialog, "destPrinter")->isChecked());
     EXPECT_EQ(child<QLabel>(dialog, "printerName")->text(), QStringLiteral("Office printer"));
     child<QSpinBox>(dialog, "copies")->setValue(2);
@@ -201,7 +202,7 @@ TEST_F(RunReport, PrinterChosenSendsThePagesToThePrinterAndShowsNoPreview) {
   });
   system.RunReport();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(modals.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
 
   const PdfText pdf = read_pdf_text(file);
   ASSERT_EQ(pdf.pages.size(), 6u);
@@ -229,7 +230,7 @@ TEST_P(OutputOptions, PreselectsTheDefaultDestinationThatCanBeChosen) {
   else
     installed = std::make_unique<NoPrinters>();
   system.DefaultDest = p.default_dest;
-  modals.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
     EXPECT_TRUE(child<QRadioButton>(dialog, p.checked)->isChecked());
     EXPECT_EQ(child<QRadioButton>(dialog, "destPrinter")->isEnabled(), p.printer_installed);
     EXPECT_EQ(child<QPushButton>(dialog, "printerSetup")->isEnabled(), p.printer_installed);
@@ -240,7 +241,7 @@ TEST_P(OutputOptions, PreselectsTheDefaultDestinationThatCanBeChosen) {
     return int(QDialog::Rejected);
   });
   system.RunReport();
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,10 +259,10 @@ TEST_F(RunReport, NoPrinterInstalledStillPreviews) {
   NoPrinters none;
   system.DefaultDest = report::rdPrinter;
   system.OnPrint = three_pages;
-  modals.then(QStringLiteral("outputOptions"), choose("destPrinter"));
-  modals.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
+  script.then(QStringLiteral("outputOptions"), choose("destPrinter"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
   system.RunReport();
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
 }
 
 struct SetupOffer {
@@ -276,7 +277,7 @@ TEST_P(OfferedSetups, AWidgetIsOfferedOnlyWithItsSetup) {
   FilePrinter printer(QStringLiteral("unused.pdf"));
   for (bool offered : {true, false}) {
     system.SystemSetups.setFlag(GetParam().setup, offered);
-    modals.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
+    script.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
       dialog.show();
       QWidget* widget = child<QWidget>(dialog, GetParam().widget);
       EXPECT_EQ(widget->isVisible() && widget->isEnabled(), offered);
@@ -284,7 +285,7 @@ TEST_P(OfferedSetups, AWidgetIsOfferedOnlyWithItsSetup) {
     });
     system.RunReport();
   }
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,9 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunReport, PrinterSetupRunsThePrintDialogAndShowsWhatItSet) {
   FilePrinter printer(QStringLiteral("unused.pdf"));
-  modals.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
+  script.then(QStringLiteral("outputOptions"), [&](QDialog& dialog) {
     child<QSpinBox>(dialog, "copies")->setValue(2);
-    modals.then(QStringLiteral("printerSetupDialog"), [](QDialog& setup) {
+    script.then(QStringLiteral("printerSetupDialog"), [](QDialog& setup) {
       auto& print_dialog = dynamic_cast<QPrintDialog&>(setup);
       EXPECT_EQ(print_dialog.printer()->copyCount(), 2);
       print_dialog.printer()->setCopyCount(3);
@@ -314,7 +315,7 @@ TEST_F(RunReport, PrinterSetupRunsThePrintDialogAndShowsWhatItSet) {
     return int(QDialog::Rejected);
   });
   system.RunReport();
-  EXPECT_TRUE(modals.finished());
+  EXPECT_TRUE(script.finished());
 }
 
 struct CancelWay {
@@ -337,7 +338,7 @@ TEST_P(CancelInStatus, EndsTheRunAtTheNextDrawingOperation) {
     sender.PrintText(QStringLiteral("second"));
     went_on = true;
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
   bool command_went_on = false;
   vcl::run_command([&] {
     system.RunReport();
@@ -346,7 +347,7 @@ TEST_P(CancelInStatus, EndsTheRunAtTheNextDrawingOperation) {
   EXPECT_EQ(recorded_before, 1);
   EXPECT_FALSE(went_on);
   EXPECT_FALSE(command_went_on);
-  EXPECT_EQ(modals.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_EQ(status_window(), nullptr);
   EXPECT_THROW(system.BaseReport(), std::logic_error);
@@ -382,7 +383,7 @@ TEST_F(RunReport, CancelTakenWhileEventsPassEndsTheRunThere) {
       ++operations_after;
     }
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
   EXPECT_THROW(system.RunReport(), rtl::EAbort);
   EXPECT_LT(operations_after, 100);
 }
@@ -418,7 +419,7 @@ TEST_F(RunReport, OtherWindowsTakeNoInputWhileGenerating) {
     EXPECT_EQ(shortcuts, 1);
     throw std::runtime_error("the callback failed");
   };
-  modals.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
   EXPECT_THROW(system.RunReport(), std::runtime_error);
 
   QApplication::setActiveWindow(&main_window);
