@@ -1,12 +1,18 @@
 // The sample diskette in examples/ is what the run command starts the program
 // on: it must pass the start-up and look as a purchasing body delivers it.
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/diskette_check.h"
 #include "data/comma_text.h"
+#include "data/conversion.h"
+#include "data/header_conversion.h"
 #include "data/header_line.h"
+#include "data/product_tables.h"
+#include "platform/rtl/text_reader.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
 
@@ -75,8 +81,73 @@ TEST(SampleDiskette, TheHeaderNamesNoSupplierYet) {
   EXPECT_EQ(items[6], "");
 }
 
+// The units lines are short, so the memo shows them as the file holds them.
+class UnwrappedMemo : public LineSplitter {
+ public:
+  void clear() override { lines_.clear(); }
+  void load_text(const std::string& bytes) override {
+    rtl::split_list_lines(bytes, [this](const std::string& line) { lines_.push_back(line); });
+  }
+  std::vector<std::string> displayed_lines() const override { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class NoProgress : public Progress {
+ public:
+  void begin(const std::string&) override {}
+  void set_position(int) override {}
+  void end() override {}
+};
+
+TEST(SampleDiskette, TheHeaderConvertsToItsRecord) {
+  TempFolder folder;
+  folder.copy_from(TAMIREL_EXAMPLES);
+  const TCliente cliente = parse_header_line(read_header_line());
+  EXPECT_EQ(cliente.cidade.str(), "S\xe3o Joaquim do Arapira\xed");
+  EXPECT_EQ(cliente.fornecedor.str(), "");
+  EXPECT_EQ(cliente.processo.str(), "00187/25");
+  EXPECT_EQ(cliente.tipo.str(), "PREG\xc3O PRESENCIAL");
+  EXPECT_EQ(cliente.cnpj_cpf.str(), "");
+}
+
+// Every product line gives a product with its code, its name, a unit found in
+// the units file and a quantity; every specification line belongs to one.
+TEST(SampleDiskette, TheProductListConvertsAsIntended) {
+  TempFolder folder;
+  folder.copy_from(TAMIREL_EXAMPLES);
+  dad_state state;
+  UnwrappedMemo memo;
+  NoProgress progress;
+  cria_tab_produtos(state, memo, progress);
+  carrega_matriz(state, "A", progress);
+
+  ASSERT_EQ(state.total_produtos, 33);
+  std::set<std::int32_t> codes;
+  for (const TProduto& p : state.produtos) {
+    EXPECT_GT(p.codigo, 0);
+    EXPECT_FALSE(p.nome.empty()) << p.codigo;
+    EXPECT_FALSE(p.unidade.empty()) << p.codigo;
+    EXPECT_GT(p.quantidade, 0) << p.codigo;
+    codes.insert(p.codigo);
+  }
+  EXPECT_EQ(codes.size(), 33u);
+  EXPECT_EQ(state.produtos[0].nome.str(), "PAPEL SULFITE A4 75G/M2");
+  EXPECT_EQ(state.produtos[0].unidade.str(), "RESMA");
+  EXPECT_EQ(state.produtos[0].quantidade, 250);
+  EXPECT_EQ(state.produtos[31].quantidade, 62.5);
+
+  ASSERT_EQ(state.total_descricoes, 32);
+  for (const TDescricao& d : state.descricoes) {
+    EXPECT_EQ(codes.count(d.codigo), 1u) << d.codigo;
+    EXPECT_NE(d.texto.str().front(), '"') << d.codigo;
+    EXPECT_NE(d.texto.str().back(), '"') << d.codigo;
+  }
+}
+
 // The help display cuts the text at fixed offsets: each section starts where
-// its cut begins, and no cut falls inside a line.
+// its cut begins, and the cuts between sections fall at line starts.
 TEST(SampleDiskette, TheHelpSectionsSitWhereTheHelpDisplayCuts) {
   const std::string help = example("LEIAME.TXT");
   struct Section {
