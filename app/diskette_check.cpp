@@ -38,12 +38,13 @@ bool medium_writable() {
 bool diskette_ok() {
   bool stop = false;
   if (!delivered_files_present()) {
-    vcl::show_information(
-        QStringLiteral("Este disquete pode estar com problemas. \rVoce deverá requisitar um novo disquete!"));
+    vcl::show_information(QStringLiteral(
+        "Este disquete pode estar com problemas. \rVoce deverá requisitar um novo disquete!"));
     stop = true;
   }
   if (!medium_writable()) {
-    vcl::show_error(QStringLiteral("O disquete está protegido contra gravação!\r\rO sistema será encerrado"));
+    vcl::show_error(
+        QStringLiteral("O disquete está protegido contra gravação!\r\rO sistema será encerrado"));
     stop = true;
   }
   return !stop;

@@ -1,10 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
-
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -112,8 +111,8 @@ Box application_error_box() {
 
 struct RefusalCase {
   const char* name;
-  const char* missing;              // a delivered file taken away, or nullptr
-  std::optional<int> probe_errno;   // the medium refuses the probe with this
+  const char* missing;             // a delivered file taken away, or nullptr
+  std::optional<int> probe_errno;  // the medium refuses the probe with this
   std::vector<Box> boxes;
   int exit_code;
 };
@@ -139,11 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"a_file_missing", "REGDES.TXT", std::nullopt, {kMissingFileBox}, 0},
         RefusalCase{"write_protected", nullptr, EROFS, {kWriteProtectedBox}, 0},
-        RefusalCase{"a_file_missing_and_write_protected", "REGOUT.TXT", EROFS,
-                    {kMissingFileBox, kWriteProtectedBox}, 0},
+        RefusalCase{"a_file_missing_and_write_protected",
+                    "REGOUT.TXT",
+                    EROFS,
+                    {kMissingFileBox, kWriteProtectedBox},
+                    0},
         RefusalCase{"files_cannot_be_created", nullptr, EACCES, {application_error_box()}, 1},
-        RefusalCase{"a_file_missing_and_files_cannot_be_created", "LEIAME.TXT", EACCES,
-                    {kMissingFileBox, application_error_box()}, 1}),
+        RefusalCase{"a_file_missing_and_files_cannot_be_created",
+                    "LEIAME.TXT",
+                    EACCES,
+                    {kMissingFileBox, application_error_box()},
+                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramBlock, ANormalRunShowsTheMainWindowUntilItCloses) {

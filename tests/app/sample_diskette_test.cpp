@@ -66,7 +66,10 @@ TEST(SampleDiskette, TextsAreWindows1252) {
     EXPECT_EQ(bytes.find("\xc3\x87"), std::string::npos) << name;
   }
   EXPECT_NE(example("LEIAME.TXT").find("Cota\xe7\xe3o"), std::string::npos);
-  EXPECT_NE(example("REGOUT.TXT").find("ESFEROGR\xc1" "FICA"), std::string::npos);
+  EXPECT_NE(example("REGOUT.TXT")
+                .find("ESFEROGR\xc1"
+                      "FICA"),
+            std::string::npos);
 }
 
 TEST(SampleDiskette, TheHeaderNamesNoSupplierYet) {
@@ -156,7 +159,9 @@ TEST(SampleDiskette, TheHelpSectionsSitWhereTheHelpDisplayCuts) {
   };
   for (const Section& s : {Section{0, "TAMIREL - AJUDA DA TELA PRINCIPAL\r\n"},
                            Section{1480, "TAMIREL - AJUDA DA DIGITA\xc7\xc3O DOS PRE\xc7OS\r\n"},
-                           Section{2270, "TAMIREL - AJUDA DA BUSCA PELO C\xd3" "DIGO\r\n"},
+                           Section{2270,
+                                   "TAMIREL - AJUDA DA BUSCA PELO C\xd3"
+                                   "DIGO\r\n"},
                            Section{2432, "TAMIREL - AJUDA DA BUSCA PELO NOME\r\n"}})
     EXPECT_EQ(help.compare(s.offset, std::string(s.title).size(), s.title), 0) << s.offset;
   for (std::size_t cut : {1480u, 2220u, 2270u, 2432u})

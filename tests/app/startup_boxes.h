@@ -1,7 +1,8 @@
 #pragma once
 // The boxes the start-up shows, as the scripted modals record them.
-#include <QString>
 #include <gtest/gtest.h>
+
+#include <QString>
 #include <ostream>
 #include <vector>
 
@@ -16,8 +17,7 @@ struct Box {
     return caption == other.caption && text == other.text && icon == other.icon;
   }
   friend std::ostream& operator<<(std::ostream& out, const Box& box) {
-    return out << '"' << box.caption.toStdString() << "\": \""
-               << box.text.toStdString() << '"';
+    return out << '"' << box.caption.toStdString() << "\": \"" << box.text.toStdString() << '"';
   }
 };
 
@@ -32,7 +32,8 @@ inline std::vector<Box> boxes_of(const std::vector<vcl::MessageRequest>& request
 
 inline const Box kMissingFileBox{
     QStringLiteral("Information"),
-    QStringLiteral("Este disquete pode estar com problemas. \rVoce deverá requisitar um novo disquete!"),
+    QStringLiteral(
+        "Este disquete pode estar com problemas. \rVoce deverá requisitar um novo disquete!"),
     vcl::MessageIcon::Information};
 
 inline const Box kWriteProtectedBox{

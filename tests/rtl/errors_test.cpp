@@ -47,20 +47,19 @@ TEST_P(ErrnoCodes, TheSystemsErrorBecomesTheLibrarysCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errno, ErrnoCodes,
-    ::testing::Values(ErrnoCase{"no_error", 0, 0}, ErrnoCase{"no_such_file", ENOENT, 2},
-                      ErrnoCase{"not_a_folder_on_the_path", ENOTDIR, 3},
-                      ErrnoCase{"permission_denied", EACCES, 5},
-                      ErrnoCase{"operation_not_permitted", EPERM, 5},
-                      ErrnoCase{"is_a_folder", EISDIR, 5},
-                      ErrnoCase{"read_only_file_system", EROFS, 19},
-                      ErrnoCase{"no_space_left", ENOSPC, 101},
-                      ErrnoCase{"quota_exceeded", EDQUOT, 101},
-                      ErrnoCase{"file_too_large_passes_as_it_is", EFBIG, EFBIG}),
+    ::testing::Values(
+        ErrnoCase{"no_error", 0, 0}, ErrnoCase{"no_such_file", ENOENT, 2},
+        ErrnoCase{"not_a_folder_on_the_path", ENOTDIR, 3},
+        ErrnoCase{"permission_denied", EACCES, 5}, ErrnoCase{"operation_not_permitted", EPERM, 5},
+        ErrnoCase{"is_a_folder", EISDIR, 5}, ErrnoCase{"read_only_file_system", EROFS, 19},
+        ErrnoCase{"no_space_left", ENOSPC, 101}, ErrnoCase{"quota_exceeded", EDQUOT, 101},
+        ErrnoCase{"file_too_large_passes_as_it_is", EFBIG, EFBIG}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EFOpenError, NamesThePathAndTheReason) {
   const rtl::EFOpenError error("/disquete/LEIAME.TXT", ENOENT);
-  EXPECT_STREQ(error.what(), "Cannot open file \"/disquete/LEIAME.TXT\". No such file or directory");
+  EXPECT_STREQ(error.what(),
+               "Cannot open file \"/disquete/LEIAME.TXT\". No such file or directory");
 }
 
 }  // namespace

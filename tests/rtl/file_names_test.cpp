@@ -65,7 +65,8 @@ TEST_F(InTempFolder, DeletionIgnoresLetterCaseAndNeverFails) {
 TEST_F(InTempFolder, TheReadOnlyMarkIsTheOwnersMissingWritePermission) {
   TempFolder::write("cliente.tmr", "x");
   EXPECT_FALSE(rtl::is_marked_read_only("cliente.tmr"));
-  fs::permissions("cliente.tmr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions("cliente.tmr",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_TRUE(rtl::is_marked_read_only("cliente.tmr"));
   EXPECT_FALSE(rtl::is_marked_read_only("missing.tmr"));
 }
@@ -126,7 +127,8 @@ TEST_F(InTempFolder, OpeningForWritingIsRefused) {
   TempFolder::write("tmp.txt", "kept");
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
   EXPECT_EQ(rtl::open_for_writing("tmp.txt"), 19);
-  fs::permissions("tmp.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions("tmp.txt",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(rtl::open_for_writing("tmp.txt"), 5);
   EXPECT_EQ(TempFolder::read("tmp.txt"), "kept");
 }

@@ -40,7 +40,8 @@ class RefusedRecord : public InTempFolder, public ::testing::WithParamInterface<
 TEST_P(RefusedRecord, RaisesTheLibrarysError) {
   TempFolder::write("cliente.tmr", GetParam().bytes);
   if (GetParam().read_only)
-    fs::permissions("cliente.tmr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions("cliente.tmr",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   try {
     rtl::read_first_record("cliente.tmr", kSize);
     FAIL() << "read a record";
@@ -52,11 +53,11 @@ TEST_P(RefusedRecord, RaisesTheLibrarysError) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadFirstRecord, RefusedRecord,
-    ::testing::Values(
-        RefusalCase{"a_file_one_byte_short", std::string(kSize - 1, 'a'), false, 100,
-                    "Read beyond end of file"},
-        RefusalCase{"an_empty_file", "", false, 100, "Read beyond end of file"},
-        RefusalCase{"a_file_marked_read_only", std::string(kSize, 'a'), true, 5, "File access denied"}),
+    ::testing::Values(RefusalCase{"a_file_one_byte_short", std::string(kSize - 1, 'a'), false, 100,
+                                  "Read beyond end of file"},
+                      RefusalCase{"an_empty_file", "", false, 100, "Read beyond end of file"},
+                      RefusalCase{"a_file_marked_read_only", std::string(kSize, 'a'), true, 5,
+                                  "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InTempFolder, AMissingRecordFileIsNotFound) {

@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(SafeFile, RefusedWrite,
 
 TEST_F(InTempFolder, AFileMarkedReadOnlyIsRefusedEvenForTheSuperuser) {
   TempFolder::write("cliente.tmr", kOld);
-  fs::permissions("cliente.tmr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions("cliente.tmr",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   try {
     rtl::save_file("cliente.tmr", kNew);
     FAIL() << "wrote a read-only file";

@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"second_end_at_the_end_adds_an_empty_line", "10\r\n\r\n", {"10", ""}},
         LineCase{"ctrl_z_closing_the_last_line", "10\r\n20\x1a", {"10", "20"}},
         LineCase{"ctrl_z_after_the_last_end", "10\r\n\x1a", {"10"}},
-        LineCase{"ctrl_z_alone", "\x1a", {}},
-        LineCase{"only_a_line_end", "\r\n", {""}},
-        LineCase{"bytes_pass_unchanged", "Cota\xe7\xe3o \xe9 \x80 \xff\r\n"s + "a\0b"s,
+        LineCase{"ctrl_z_alone", "\x1a", {}}, LineCase{"only_a_line_end", "\r\n", {""}},
+        LineCase{"bytes_pass_unchanged",
+                 "Cota\xe7\xe3o \xe9 \x80 \xff\r\n"s + "a\0b"s,
                  {"Cota\xe7\xe3o \xe9 \x80 \xff", "a\0b"s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"end_at_the_very_end_adds_no_line", "a\r\n", {"a"}},
                       ListCase{"second_end_adds_an_empty_line", "a\r\n\r\n", {"a", ""}},
                       ListCase{"nul_ends_the_text", "a\r\nb"s + "\0c\r\nd"s, {"a", "b"}},
-                      ListCase{"empty_text", "", {}},
-                      ListCase{"only_a_line_end", "\r\n", {""}}),
+                      ListCase{"empty_text", "", {}}, ListCase{"only_a_line_end", "\r\n", {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
