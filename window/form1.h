@@ -8,12 +8,15 @@
 //   form1_menu.cpp     the menu, its shortcuts and "&Sair"
 //   form1_hints.cpp    the status bar and the hints
 //   form1_create.cpp   the creation and show steps
-// Further concerns (entry screen, price and brand keys, search, help, reports,
-// conversion) add their own files with their handlers as methods of this class.
+//   form1_products.cpp the product tables and the conversion
+//   form1_restart.cpp  "R&ecomeçar"
+// Further concerns (entry screen, price and brand keys, search, help, reports)
+// add their own files with their handlers as methods of this class.
 //
 // The window owns the program state; the long file tasks reach the progress
 // window through barra(), which the program block attaches after creating it.
 #include <QMainWindow>
+#include <string>
 #include <vector>
 
 #include "data/tables.h"
@@ -114,6 +117,14 @@ class TForm1 : public QMainWindow {
 
   void Sair1Click();
   void ApplicationEvents1Hint();
+
+  // The product tables and the conversion of the delivered product files
+  // (form1_products.cpp), and "R&ecomeçar" (form1_restart.cpp).
+  void carrega_matriz(const std::string& selector);
+  void grava_dados();
+  void descarrega_matriz();
+  void cria_tab_produtos();
+  void Recomear1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -37,6 +37,7 @@ void TForm1::create_menu() {
 
   Recomear1 = MainMenu1->addItem(QStringLiteral("Recomear1"), QStringLiteral("R&ecomeçar"),
                                  QStringLiteral("Apagar todos os preços digitados"));
+  Recomear1->OnClick = [this] { Recomear1Click(); };
   Ajuda1 = MainMenu1->addItem(QStringLiteral("Ajuda1"), QStringLiteral("&Ajuda"),
                               QStringLiteral("Clique aqui para exibir a ajuda"));
 
