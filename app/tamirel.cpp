@@ -30,8 +30,8 @@ int start_program() {
   TForm1 Form1;
   Tbarra barra;
   Form1.set_progress_window(&barra);
-  // The loop shows the main window and runs until it closes; a close in its
-  // show step, before the loop runs, ends the loop as soon as it starts.
+  // The main window's close ends the loop, also a close in its show step
+  // before the loop runs: the loop then ends as soon as it starts.
   Form1.show();
   QApplication::exec();
   return 0;
