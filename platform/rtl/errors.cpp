@@ -20,6 +20,26 @@ std::string io_error_message(int code) {
   }
 }
 
+namespace {
+
+bool is_known_code(int code) {
+  switch (code) {
+    case kFileNotFound:
+    case kPathNotFound:
+    case kAccessDenied:
+    case kWriteProtected:
+    case kNotReady:
+    case kReadBeyondEnd:
+    case kDiskFull:
+    case kFileNotOpen:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 int io_code_from_errno(int err) {
   switch (err) {
     case 0:
@@ -37,8 +57,15 @@ int io_code_from_errno(int err) {
     case ENOSPC:
     case EDQUOT:
       return kDiskFull;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return kNotReady;  // a damaged or removed medium
     default:
-      return err;
+      // Other errnos pass as their own number, unless it is a code above with
+      // another meaning.
+      return is_known_code(err) ? kUnmappedBase + err : err;
   }
 }
 

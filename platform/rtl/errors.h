@@ -46,9 +46,11 @@ enum IoCode : int {
   kPathNotFound = 3,
   kAccessDenied = 5,
   kWriteProtected = 19,
+  kNotReady = 21,
   kReadBeyondEnd = 100,
   kDiskFull = 101,
   kFileNotOpen = 103,
+  kUnmappedBase = 1000,  // added to an errno that would read as one of the codes above
 };
 
 std::string io_error_message(int code);

@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrnoCase{"permission_denied", EACCES, 5}, ErrnoCase{"operation_not_permitted", EPERM, 5},
         ErrnoCase{"is_a_folder", EISDIR, 5}, ErrnoCase{"read_only_file_system", EROFS, 19},
         ErrnoCase{"no_space_left", ENOSPC, 101}, ErrnoCase{"quota_exceeded", EDQUOT, 101},
-        ErrnoCase{"file_too_large_passes_as_it_is", EFBIG, EFBIG}),
+        ErrnoCase{"file_too_large_passes_as_it_is", EFBIG, EFBIG},
+        ErrnoCase{"input_output_error_is_a_medium_not_ready", EIO, 21},
+        ErrnoCase{"no_medium_is_not_ready", ENOMEDIUM, 21},
+        ErrnoCase{"network_down_does_not_read_as_read_beyond_end", ENETDOWN, 1000 + ENETDOWN},
+        ErrnoCase{"network_unreachable_does_not_read_as_disk_full", ENETUNREACH,
+                  1000 + ENETUNREACH}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EFOpenError, NamesThePathAndTheReason) {
