@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
@@ -176,39 +175,19 @@ TEST_F(ProgramBlock, AProgressWindowLeftOnScreenDoesNotKeepTheProgramRunning) {
   EXPECT_TRUE(watch.main_window_shown);
 }
 
-// The show step closes the main window at once when no supplier was confirmed;
-// this filter does the same to every main window shown.
-class CloseOnShow : public QObject {
- public:
-  CloseOnShow() { qApp->installEventFilter(this); }
-  ~CloseOnShow() override { qApp->removeEventFilter(this); }
-
-  int closed = 0;
-  QString title_when_shown;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* window = qobject_cast<TForm1*>(target)) {
-        ++closed;
-        title_when_shown = vcl::application_title();
-        window->close();
-      }
-    return false;
-  }
-};
-
-TEST_F(ProgramBlock, AMainWindowClosedAsItIsShownEndsTheProgram) {
-  TempFolder::write("REGCAB.TXT", kRegisteredHeader);
-  CloseOnShow close_on_show;
+TEST_F(ProgramBlock, ACancelledSupplierDialogEndsTheProgramWithoutAWindow) {
+  // The sample diskette's header names no supplier yet; the script cancels the dialog.
   LoopWatch watch;
 
   EXPECT_EQ(tamirel_program(), 0);
   EXPECT_FALSE(watch.timed_out);
-  EXPECT_EQ(close_on_show.closed, 1);
-  EXPECT_EQ(close_on_show.title_when_shown, QStringLiteral("Tamirel"));
+  EXPECT_EQ(modals.dialogs_run, 1);
   EXPECT_FALSE(watch.main_window_shown);
   EXPECT_TRUE(modals.messages.empty());
+  EXPECT_EQ(TempFolder::read("REGCAB.TXT"),
+            TempFolder::read(std::string(TAMIREL_EXAMPLES) + "/REGCAB.TXT"));
+  EXPECT_FALSE(fs::exists("cliente.tmr"));
+  EXPECT_FALSE(fs::exists("tmp.txt"));
 }
 
 }  // namespace
