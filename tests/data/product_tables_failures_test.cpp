@@ -95,7 +95,7 @@ TEST_F(ProductTableFailures, AReadFailingWhileCountingKeepsTheLinesCountedSoFar)
   TempFolder::write("regdes.txt", "");
   previous_load();
   rtl::faults::fail(Op::Read, 3, EIO);
-  EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "P", progress); }), EIO);
+  EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "P", progress); }), rtl::kNotReady);
   EXPECT_EQ(state.total_produtos, 2);
   ASSERT_EQ(state.produtos.size(), 1u);
   EXPECT_EQ(state.produtos[0].nome.str(), "OLD");
@@ -106,7 +106,7 @@ TEST_F(ProductTableFailures, AReadFailingWhileParsingLeavesTheRestEmpty) {
   TempFolder::write("regdes.txt", "");
   previous_load();
   rtl::faults::fail(Op::Read, 4 + 2, EIO);  // the count's four reads, then the second line
-  EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "P", progress); }), EIO);
+  EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "P", progress); }), rtl::kNotReady);
   EXPECT_EQ(state.total_produtos, 4);
   ASSERT_EQ(state.produtos.size(), 4u);
   EXPECT_EQ(state.produtos[0].nome.str(), "A");
@@ -169,7 +169,7 @@ TEST_F(SavedTable, AFullDiskInTheMiddleLeavesTheOldFileWhole) {
 
 TEST_F(SavedTable, AFailedCloseLeavesTheOldFileWhole) {
   rtl::faults::fail(Op::Close, 1, EIO);
-  EXPECT_EQ(io_code_of([&] { grava_dados(state, progress); }), EIO);
+  EXPECT_EQ(io_code_of([&] { grava_dados(state, progress); }), rtl::kNotReady);
   expect_nothing_lost();
 }
 
