@@ -100,6 +100,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   create_help_memo();
   create_status_bar();
   create_menu();
+  create_report_commands();
   set_tab_order();
   FormCreate();
 }

@@ -10,6 +10,7 @@
 //   form1_create.cpp   the creation and show steps
 //   form1_products.cpp the product tables and the conversion
 //   form1_restart.cpp  "R&ecomeçar"
+//   form1_reports.cpp  "&Listagem de produtos", "&Conferência de preços", the print callback
 // Further concerns (entry screen, price and brand keys, search, help, reports)
 // add their own files with their handlers as methods of this class.
 //
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "platform/report/report_system.h"
 
 class Progress;
 class Tbarra;
@@ -97,6 +99,9 @@ class TForm1 : public QMainWindow {
 
   vcl::ApplicationEvents* ApplicationEvents1 = nullptr;
 
+  // The report engine, created with the window; its OnPrint is RvSystem1Print.
+  report::ReportSystem RvSystem1{this};
+
   // The four states. Each shows and enables what its state needs, hides the
   // rest, sets the bar items and the focus, and sets state.modo_ajuda. The help
   // memo is left as it is: it lies over any state.
@@ -126,6 +131,11 @@ class TForm1 : public QMainWindow {
   void cria_tab_produtos();
   void Recomear1Click();
 
+  // The report commands and the print callback (form1_reports.cpp).
+  void Listagem1Click();
+  void Conferncia1Click();
+  void RvSystem1Print(report::Report& Sender);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -138,6 +148,7 @@ class TForm1 : public QMainWindow {
   void create_help_memo();
   void create_status_bar();
   void create_menu();
+  void create_report_commands();
   void connect_hint_handler();
   void set_tab_order();
   void enable_commands(bool on);

@@ -1,0 +1,275 @@
+// "&Listagem de produtos" and "&Conferência de preços": conversion, loads,
+// the test for a priced product, the engine's settings and run, the release,
+// and what Cancel in "Output Options" or in "Report Status" leaves behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <string>
+
+#include "data/header_record.h"
+#include "main_window.h"
+#include "platform/report/preview_dialog.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/menu.h"
+#include "report/dialog_script.h"
+#include "window/tbarra.h"
+
+namespace {
+
+const QString kNothingPriced = QString::fromUtf8("Não foi cotado nenhum produto!");
+
+// Three products of the sample's codes; the second one priced.
+const std::string kOnePriced =
+    "1041,1,PAPEL SULFITE A4 75G/M2,RESMA,250.000,,0.0000\r\n"
+    "1043,2,PAPEL SULFITE OFICIO 75G/M2,RESMA,40.000,ALFA,18.5000\r\n"
+    "1050,3,CANETA ESFEROGRAFICA AZUL,CAIXA,30.000,,0.0000\r\n";
+
+// What the command had done when "Output Options" came up.
+struct AtSetup {
+  std::size_t produtos = 0;
+  std::size_t descricoes_rel = 0;
+  std::string tipo_relatorio;
+  report::PageOrientation orientation = report::poPortrait;
+  bool maximised = false;
+  bool preview_preselected = false;
+  report::ReportUnits units = report::unCM;
+  QString title;
+};
+
+QWidget* status_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("reportStatus") && w->isVisible()) return w;
+  return nullptr;
+}
+
+class ReportCommands : public ::testing::Test {
+ protected:
+  ReportCommands() { form().set_progress_window(&barra); }
+
+  TForm1& form() { return *window.form; }
+  dad_state& state() { return form().state; }
+
+  // Converts the delivered files, then puts our own products in their place.
+  void converted_with(const std::string& dados) {
+    form().cria_tab_produtos();
+    TempFolder::write("dados.tmr", dados);
+  }
+
+  // "Output Options" answered with `answer`, after noting what the command had
+  // done by then.
+  void expect_setup(int answer) {
+    script.then(QStringLiteral("outputOptions"), [this, answer](QDialog& dialog) {
+      at_setup.produtos = state().produtos.size();
+      at_setup.descricoes_rel = state().descricoes_rel.size();
+      at_setup.tipo_relatorio = state().tipo_relatorio;
+      at_setup.orientation = form().RvSystem1.SystemPrinter.Orientation;
+      at_setup.maximised = form().RvSystem1.SystemPreview.FormState == report::wsMaximized;
+      at_setup.units = form().RvSystem1.SystemPrinter.Units;
+      at_setup.preview_preselected = child<QRadioButton>(dialog, "destPreview")->isChecked();
+      at_setup.title = dialog.windowTitle();
+      return answer;
+    });
+  }
+
+  // The preview, whose pages are kept, closed at once.
+  void expect_preview() {
+    script.then(QStringLiteral("reportPreview"), [this](QDialog& dialog) {
+      preview_maximised = dialog.windowState().testFlag(Qt::WindowMaximized);
+      pages = dynamic_cast<report::PreviewDialog&>(dialog).document();
+      return int(QDialog::Accepted);
+    });
+  }
+
+  // Cancel in "Report Status" as soon as generation lets events through.
+  void cancel_in_status() {
+    script.then(QStringLiteral("outputOptions"), [](QDialog&) {
+      QTimer::singleShot(0, [] {
+        if (QWidget* status = status_window())
+          child<QPushButton>(*status, "statusCancel")->click();
+      });
+      return int(QDialog::Accepted);
+    });
+  }
+
+  QStringList texts_of_page(std::size_t page) const {
+    QStringList texts;
+    for (const report::TextRun& run : pages.pages.at(page).runs) texts << run.text;
+    return texts;
+  }
+
+  MainWindow window;
+  Tbarra barra;
+  DialogScript script{window.modals};
+  AtSetup at_setup;
+  bool preview_maximised = false;
+  report::Document pages;
+};
+
+TEST_F(ReportCommands, ListingConvertsLoadsRunsAndReleases) {
+  // A priced working file that the conversion must replace before the load.
+  TempFolder::write("dados.tmr", kOnePriced);
+  ASSERT_EQ(state().cliente.tabela_criada, 0);
+  expect_setup(QDialog::Accepted);
+  expect_preview();
+  form().Listagem1->click();
+
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(at_setup.title, QStringLiteral("Output Options"));
+  EXPECT_EQ(at_setup.produtos, 33u) << "the converted sample, loaded with \"P\"";
+  EXPECT_EQ(at_setup.descricoes_rel, 32u);
+  EXPECT_EQ(at_setup.tipo_relatorio, "L");
+  EXPECT_EQ(at_setup.orientation, report::poPortrait);
+  EXPECT_TRUE(at_setup.maximised);
+  EXPECT_TRUE(at_setup.preview_preselected);
+  EXPECT_TRUE(preview_maximised);
+  EXPECT_EQ(state().cliente.tabela_criada, 1);
+  EXPECT_EQ(decode_cliente(TempFolder::read("cliente.tmr")).tabela_criada, 1);
+
+  ASSERT_FALSE(pages.pages.empty());
+  const QStringList first = texts_of_page(0);
+  EXPECT_EQ(first.mid(0, 3),
+            (QStringList{form().cidade->text(), form().fornecedor->text(),
+                         form().processo->text() + "   -   " + form().tipo->text()}));
+  EXPECT_EQ(first.value(0), QString::fromUtf8("São Joaquim do Arapiraí"));
+  EXPECT_TRUE(first.contains(QString::fromUtf8("PAPEL SULFITE OFÍCIO 75G/M2")));
+  EXPECT_FALSE(first.contains("18,50")) << "the conversion cleared every price";
+  EXPECT_TRUE(window.modals.messages.empty());
+
+  EXPECT_TRUE(state().produtos.empty()) << "released after the run";
+  EXPECT_TRUE(state().descricoes_rel.empty());
+  EXPECT_EQ(state().total_produtos, 33);
+}
+
+TEST_F(ReportCommands, ListingOfConvertedTablesReadsTheWorkingFile) {
+  converted_with(kOnePriced);
+  expect_setup(QDialog::Accepted);
+  expect_preview();
+  form().Listagem1->click();
+
+  ASSERT_EQ(pages.pages.size(), 1u);
+  const QStringList texts = texts_of_page(0);
+  EXPECT_TRUE(texts.contains("18,50"));
+  EXPECT_TRUE(texts.contains("740,00"));
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kOnePriced);
+  EXPECT_TRUE(state().produtos.empty());
+}
+
+TEST_F(ReportCommands, ListingRunsWithNothingPriced) {
+  converted_with("1041,1,PAPEL,RESMA,250.000,,0.0000\r\n");
+  expect_setup(QDialog::Accepted);
+  expect_preview();
+  form().Listagem1->click();
+  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(window.modals.messages.empty());
+  EXPECT_TRUE(texts_of_page(0).contains("0,00"));
+}
+
+TEST_F(ReportCommands, PriceCheckWithNothingPricedSaysSoAndRunsNothing) {
+  converted_with("1041,1,PAPEL,RESMA,250.000,ALFA,0.0000\r\n"
+                 "1043,2,CANETA,CAIXA,40.000,,-3.0000\r\n");
+  form().Conferncia1->click();
+
+  EXPECT_TRUE(script.shown.empty());
+  ASSERT_EQ(window.modals.messages.size(), 1u);
+  EXPECT_EQ(window.modals.messages[0].caption, QStringLiteral("Information"));
+  EXPECT_EQ(window.modals.messages[0].text, kNothingPriced);
+  EXPECT_EQ(window.modals.messages[0].buttons, vcl::MessageButtons::Ok);
+  EXPECT_EQ(state().codigo_erro, 1);
+  EXPECT_EQ(state().atual, 2);
+  EXPECT_TRUE(state().produtos.empty());
+  EXPECT_TRUE(state().descricoes_rel.empty());
+}
+
+TEST_F(ReportCommands, PriceCheckConvertsFirstSoAPricedWorkingFileCountsForNothing) {
+  TempFolder::write("dados.tmr", kOnePriced);
+  form().Conferncia1->click();
+  EXPECT_TRUE(script.shown.empty());
+  ASSERT_EQ(window.modals.messages.size(), 1u);
+  EXPECT_EQ(window.modals.messages[0].text, kNothingPriced);
+  EXPECT_EQ(state().cliente.tabela_criada, 1);
+}
+
+TEST_F(ReportCommands, PriceCheckWithOnePricedProductListsThemAllInLandscape) {
+  converted_with(kOnePriced);
+  expect_setup(QDialog::Accepted);
+  expect_preview();
+  form().Conferncia1->click();
+
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(state().codigo_erro, 0);
+  EXPECT_EQ(at_setup.produtos, 3u) << "loaded again for the run";
+  EXPECT_EQ(at_setup.tipo_relatorio, "C");
+  EXPECT_EQ(at_setup.orientation, report::poLandScape);
+  EXPECT_TRUE(at_setup.maximised);
+  EXPECT_TRUE(at_setup.preview_preselected);
+  EXPECT_EQ(at_setup.units, report::unCM);
+  EXPECT_TRUE(preview_maximised);
+  EXPECT_TRUE(window.modals.messages.empty());
+
+  const QStringList texts = texts_of_page(0);
+  for (const char* shown : {"1041", "1043", "1050", "18,5000", "740,00", "ALFA"})
+    EXPECT_TRUE(texts.contains(shown)) << shown;
+  EXPECT_TRUE(state().produtos.empty());
+}
+
+TEST_F(ReportCommands, EachRunMakesItsOwnSettings) {
+  converted_with(kOnePriced);
+  expect_setup(QDialog::Rejected);
+  form().Conferncia1->click();
+  ASSERT_EQ(at_setup.orientation, report::poLandScape);
+  form().RvSystem1.DefaultDest = report::rdPrinter;
+  form().RvSystem1.SystemPreview.FormState = report::wsNormal;
+  expect_setup(QDialog::Rejected);
+  form().Listagem1->click();
+  EXPECT_EQ(at_setup.orientation, report::poPortrait);
+  EXPECT_TRUE(at_setup.maximised);
+  EXPECT_TRUE(at_setup.preview_preselected);
+  EXPECT_TRUE(script.finished());
+}
+
+// Cancel in either engine window, for either command.
+struct Command {
+  const char* name;
+  vcl::MenuItem* TForm1::*item;
+};
+
+class CancelledRun : public ReportCommands, public ::testing::WithParamInterface<Command> {
+ protected:
+  void choose() { (form().*GetParam().item)->click(); }
+};
+
+TEST_P(CancelledRun, CancelInOutputOptionsShowsNothingAndReleasesTheTables) {
+  converted_with(kOnePriced);
+  expect_setup(QDialog::Rejected);
+  choose();
+
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+  EXPECT_EQ(at_setup.produtos, 3u);
+  EXPECT_TRUE(window.modals.messages.empty());
+  EXPECT_TRUE(state().produtos.empty());
+  EXPECT_TRUE(state().descricoes_rel.empty());
+}
+
+TEST_P(CancelledRun, CancelInReportStatusEndsTheCommandSilentlyWithTheTablesLoaded) {
+  converted_with(kOnePriced);
+  cancel_in_status();
+  choose();
+
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+  EXPECT_TRUE(window.modals.messages.empty());
+  EXPECT_EQ(status_window(), nullptr);
+  EXPECT_EQ(state().produtos.size(), 3u) << "the release was skipped";
+  EXPECT_FALSE(state().descricoes_rel.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelledRun,
+                         ::testing::Values(Command{"Listing", &TForm1::Listagem1},
+                                           Command{"PriceCheck", &TForm1::Conferncia1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <QString>
+
+#include "platform/report/report_system.h"
+#include "platform/vcl/ansi.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/menu.h"
+#include "platform/vcl/modals.h"
+#include "reports/print_callback.h"
+#include "window/form1.h"
+
+// The two report commands of "&Relatórios" and the engine's print callback.
+//
+// Each command makes every setting its run needs, so nothing carries over from
+// an earlier run. Cancel in "Output Options" returns from RunReport and the
+// command releases its tables as usual; Cancel in "Report Status" ends the
+// command with a silent abort, which skips the release.
+void TForm1::create_report_commands() {
+  RvSystem1.OnPrint = [this](report::Report& Sender) { RvSystem1Print(Sender); };
+  Listagem1->OnClick = [this] { Listagem1Click(); };
+  Conferncia1->OnClick = [this] { Conferncia1Click(); };
+}
+
+void TForm1::RvSystem1Print(report::Report& Sender) {
+  const HeaderCaptions captions{vcl::to_ansi(cidade->text()), vcl::to_ansi(fornecedor->text()),
+                                vcl::to_ansi(processo->text()), vcl::to_ansi(tipo->text())};
+  ::RvSystem1Print(RvSystem1, Sender, state, captions);
+}
+
+void TForm1::Listagem1Click() {
+  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  RvSystem1.SystemPreview.FormState = report::wsMaximized;
+  RvSystem1.DefaultDest = report::rdPreview;
+  RvSystem1.SystemPrinter.Units = report::unCM;
+  RvSystem1.SystemPrinter.Orientation = report::poPortrait;
+  state.tipo_relatorio = "L";
+  carrega_matriz("P");
+  RvSystem1.RunReport();
+  descarrega_matriz();
+}
+
+void TForm1::Conferncia1Click() {
+  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  carrega_matriz("P");
+  state.codigo_erro = 1;
+  // Every product is visited: the loop leaves atual at the number of products.
+  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
+    if (state.produtos[static_cast<std::size_t>(state.atual)].valor_unitario > 0)
+      state.codigo_erro = 0;
+  descarrega_matriz();
+  if (state.codigo_erro == 1) {
+    vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));
+  } else {
+    RvSystem1.SystemPreview.FormState = report::wsMaximized;
+    RvSystem1.SystemPrinter.Units = report::unCM;
+    RvSystem1.SystemPrinter.Orientation = report::poLandScape;
+    carrega_matriz("P");
+    state.tipo_relatorio = "C";
+    RvSystem1.DefaultDest = report::rdPreview;
+    RvSystem1.RunReport();
+  }
+  descarrega_matriz();
+}
