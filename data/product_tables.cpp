@@ -66,8 +66,7 @@ void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progres
   // A count beyond the table would write what is not there; refused before the
   // old file is touched.
   if (static_cast<std::size_t>(count) > state.produtos.size())
-    throw rtl::Exception("List index out of bounds (" + std::to_string(state.produtos.size()) +
-                         ")");
+    throw rtl::EStringListError(static_cast<int>(state.produtos.size()));
   rtl::SafeFile arquivo(kArquivoDados);
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;

@@ -155,7 +155,12 @@ TEST_F(ProductTables, ACountBeyondTheTableIsRefusedAndTheFileStays) {
   TempFolder::write("dados.tmr", kTresProdutos);
   state.produtos = {produto(1, "A", "B", 1, "", 0)};
   state.total_produtos = 3;
-  EXPECT_THROW(grava_dados(state, progress), rtl::Exception);
+  try {
+    grava_dados(state, progress);
+    FAIL() << "the save went through";
+  } catch (const rtl::Exception& error) {
+    EXPECT_STREQ(error.what(), "List index out of bounds (1)");
+  }
   EXPECT_EQ(TempFolder::read("dados.tmr"), kTresProdutos);
   EXPECT_EQ(folder.names(), (std::set<std::string>{"dados.tmr"}));
 }
