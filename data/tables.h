@@ -2,7 +2,7 @@
 // The main window's unit-level state: the tables, their counters, the header
 // record and the selectors. One instance lives in TForm1; tests build their own.
 //
-// Map of data/: records.h (the records), short_string.h, text_ops.h and
+// Map of data/: records.h (the records), short_string.h, text_forms.h and
 // numbers.h (text and number forms), the readers and writers of the working
 // files beside the routines that use them.
 #include <cstdint>
