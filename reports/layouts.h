@@ -11,8 +11,8 @@ class ReportSystem;
 }  // namespace report
 
 // Portrait: every product with quantity, unit price and line total.
-void draw_product_listing(report::ReportSystem& RvSystem1, report::Report& Sender,
-                          dad_state& state, const HeaderCaptions& captions);
+void draw_product_listing(report::ReportSystem& RvSystem1, report::Report& Sender, dad_state& state,
+                          const HeaderCaptions& captions);
 
 // Landscape: every product; unit price, line total and brand of the priced ones.
 void draw_price_check(report::ReportSystem& RvSystem1, report::Report& Sender, dad_state& state,

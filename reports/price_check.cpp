@@ -4,6 +4,7 @@
 namespace {
 
 const PageLayout& price_check_layout() {
+  // clang-format off
   static const PageLayout layout{
       // page loop: y before the first product, threshold, y after a header, step
       20.0, 19.0, 5.0, 0.5L,
@@ -18,6 +19,7 @@ const PageLayout& price_check_layout() {
       "####,##0.0000", true,
       // footers: baseline, continuation and its X, page number X, no validity line
       20, "=====     continua     =====", 15, 25, false};
+  // clang-format on
   return layout;
 }
 

@@ -4,6 +4,7 @@
 namespace {
 
 const PageLayout& listing_layout() {
+  // clang-format off
   static const PageLayout layout{
       // page loop: y before the first product, threshold, y after a header, step
       26.0, 25.0, 6.0, 0.6L,
@@ -18,12 +19,13 @@ const PageLayout& listing_layout() {
       "####,##0.00##", false,
       // footers: baseline, continuation and its X, page number X, validity line
       27, " =====     continua     =====", 10, 18, true};
+  // clang-format on
   return layout;
 }
 
 }  // namespace
 
-void draw_product_listing(report::ReportSystem& RvSystem1, report::Report& Sender,
-                          dad_state& state, const HeaderCaptions& captions) {
+void draw_product_listing(report::ReportSystem& RvSystem1, report::Report& Sender, dad_state& state,
+                          const HeaderCaptions& captions) {
   draw_pages(listing_layout(), RvSystem1, Sender, state, captions);
 }

@@ -47,8 +47,9 @@ class LinesByCode {
 
   template <typename Visit>
   void for_each(std::int32_t codigo, Visit visit) const {
-    auto first = std::lower_bound(order_.begin(), order_.end(), codigo,
-                                  [this](std::size_t i, std::int32_t c) { return lines_[i].codigo < c; });
+    auto first =
+        std::lower_bound(order_.begin(), order_.end(), codigo,
+                         [this](std::size_t i, std::int32_t c) { return lines_[i].codigo < c; });
     for (auto i = first; i != order_.end() && lines_[*i].codigo == codigo; ++i) visit(lines_[*i]);
   }
 

@@ -21,10 +21,10 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"ProductListing", draw_product_listing, 32, 6.0, 24.6, 27, " =====     continua     =====",
-     10, 18, true},
-    {"PriceCheck", draw_price_check, 29, 5.0, 19.0, 20, "=====     continua     =====", 15,
-     25, false},
+    {"ProductListing", draw_product_listing, 32, 6.0, 24.6, 27, " =====     continua     =====", 10,
+     18, true},
+    {"PriceCheck", draw_price_check, 29, 5.0, 19.0, 20, "=====     continua     =====", 15, 25,
+     false},
 };
 
 class PageLoop : public ::testing::TestWithParam<LayoutCase> {

@@ -1,8 +1,9 @@
 // The print callback draws the layout that the report selector names.
+#include "reports/print_callback.h"
+
 #include <gtest/gtest.h>
 
 #include "report_tables.h"
-#include "reports/print_callback.h"
 
 namespace {
 
@@ -34,12 +35,11 @@ TEST_P(PrintCallback, DrawsTheSelectedLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selectors, PrintCallback,
-    ::testing::Values(Selection{"ListingForL", "L", "VALOR UNIT."},
-                      Selection{"PriceCheckForC", "C", "VR unit."},
-                      Selection{"NothingBeforeTheFirstCommand", "", ""},
-                      Selection{"NothingForALowerCaseLetter", "l", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selectors, PrintCallback,
+                         ::testing::Values(Selection{"ListingForL", "L", "VALOR UNIT."},
+                                           Selection{"PriceCheckForC", "C", "VR unit."},
+                                           Selection{"NothingBeforeTheFirstCommand", "", ""},
+                                           Selection{"NothingForALowerCaseLetter", "l", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,13 +34,17 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"ProductListing", draw_product_listing, {21, {1.0, 1.6, 2.4}, {14, 14, 12}, "   -   "},
+    {"ProductListing",
+     draw_product_listing,
+     {21, {1.0, 1.6, 2.4}, {14, 14, 12}, "   -   "},
      {{QString::fromUtf8("CÓD."), "NOME DO PRODUTO", "UNIDADE", "QUANT.", "VALOR UNIT.",
        "VALOR TOTAL"},
       {1, 3, 10, 14, 16, 18.5}},
      6.0,
      {{1, 9}, {3, 9}, {10, 9}, {14, 9}, {16, 9}, {18.5, 8}}},
-    {"PriceCheck", draw_price_check, {27, {1.0, 1.7, 2.4}, {15, 15, 15}, "      -      "},
+    {"PriceCheck",
+     draw_price_check,
+     {27, {1.0, 1.7, 2.4}, {15, 15, 15}, "      -      "},
      {{QString::fromUtf8("CÓD."), "NOME DO PRODUTO", "UNIDADE", "QUANT.", "VR unit.", "VR total",
        "MARCA"},
       {1, 3, 9, 14, 16.5, 19, 21.5}},
@@ -53,9 +57,9 @@ class Layout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(Layout, HeaderCentresTheCaptionsWithProcessAndTypeOnOneLine) {
   const LayoutCase& layout = GetParam();
   dad_state state = products_1_to(1);
-  const QString titles[3] = {"Vila Serena", "Comercial Aurora Ltda",
-                             QString("0042/26") + layout.header.separator +
-                                 QString::fromUtf8("Pregão presencial")};
+  const QString titles[3] = {
+      "Vila Serena", "Comercial Aurora Ltda",
+      QString("0042/26") + layout.header.separator + QString::fromUtf8("Pregão presencial")};
   double widths[3] = {};
   const report::Document document =
       record_report([&](report::ReportSystem& system, report::Report& sender) {
@@ -105,7 +109,9 @@ TEST_P(Layout, APricedProductLineFillsEveryColumn) {
   const LayoutCase& layout = GetParam();
   dad_state state;
   TProduto p = product(4711, 3, 2, "Marca Boa");
-  p.nome = "Caneta esferogr\xE1" "fica azul";
+  p.nome =
+      "Caneta esferogr\xE1"
+      "fica azul";
   p.unidade = "Caixa com 50";
   add_product(state, p);
   const report::Document document = draw(layout.drawing, state);

@@ -1,11 +1,12 @@
 // imprime_texto: font, centring on 21 cm for a negative X, on 27 cm for X 0,
 // any other X as given; the text converted from Windows-1252 and kept whole.
+#include "reports/text_output.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "recorded_report.h"
-#include "reports/text_output.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placing{"MinusOneCentresOnThePortraitSheet", -1, 21},
                       Placing{"MinusFiveCentresOnThePortraitSheet", -5, 21},
                       Placing{"TinyNegativeCentresOnThePortraitSheet", -1e-9, 21},
-                      Placing{"ColumnXIsKept", 18.5, 0},
-                      Placing{"SmallPositiveXIsKept", 1e-9, 0}),
+                      Placing{"ColumnXIsKept", 18.5, 0}, Placing{"SmallPositiveXIsKept", 1e-9, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextOutput, TextWiderThanTheSheetStartsLeftOfItsEdgeAndStaysWhole) {
@@ -64,14 +64,19 @@ TEST(TextOutput, TextWiderThanTheSheetStartsLeftOfItsEdgeAndStaysWhole) {
 TEST(TextOutput, WindowsBytesBecomeTheirCharacters) {
   const report::Document document =
       record_report([&](report::ReportSystem& system, report::Report&) {
-        imprime_texto(system, "p\xE1gina \x80 C\xD3" "D.", "Arial", 1.0, 1, 8);
+        imprime_texto(system,
+                      "p\xE1gina \x80 C\xD3"
+                      "D.",
+                      "Arial", 1.0, 1, 8);
       });
   EXPECT_EQ(document.pages.at(0).runs.at(0).text, QString::fromUtf8("página € CÓD."));
 }
 
 TEST(TextOutput, ProgramConstantsBecomeWindowsBytes) {
   EXPECT_EQ(ansi_text("página"), "p\xE1gina");
-  EXPECT_EQ(ansi_text("CÓD."), "C\xD3" "D.");
+  EXPECT_EQ(ansi_text("CÓD."),
+            "C\xD3"
+            "D.");
 }
 
 }  // namespace

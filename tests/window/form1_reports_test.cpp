@@ -87,8 +87,7 @@ class ReportCommands : public ::testing::Test {
   void cancel_in_status() {
     script.then(QStringLiteral("outputOptions"), [](QDialog&) {
       QTimer::singleShot(0, [] {
-        if (QWidget* status = status_window())
-          child<QPushButton>(*status, "statusCancel")->click();
+        if (QWidget* status = status_window()) child<QPushButton>(*status, "statusCancel")->click();
       });
       return int(QDialog::Accepted);
     });
@@ -168,8 +167,9 @@ TEST_F(ReportCommands, ListingRunsWithNothingPriced) {
 }
 
 TEST_F(ReportCommands, PriceCheckWithNothingPricedSaysSoAndRunsNothing) {
-  converted_with("1041,1,PAPEL,RESMA,250.000,ALFA,0.0000\r\n"
-                 "1043,2,CANETA,CAIXA,40.000,,-3.0000\r\n");
+  converted_with(
+      "1041,1,PAPEL,RESMA,250.000,ALFA,0.0000\r\n"
+      "1043,2,CANETA,CAIXA,40.000,,-3.0000\r\n");
   form().Conferncia1->click();
 
   EXPECT_TRUE(script.shown.empty());
