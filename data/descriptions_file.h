@@ -1,5 +1,5 @@
 #pragma once
-// The line format of "regdes.txt", the delivered specification lines: a
+// The line format of "regdes.txt", the delivered description lines: a
 // product code, a comma, and the line's text between double quotes.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Loading, saving and release of the product table and of the specification
+// Loading, saving and release of the product table and of the description
 // lines. Each file is read twice, once to count its lines and once to parse
 // them, so that a table is sized once per load; the long steps show the
 // progress window.
@@ -9,7 +9,7 @@
 #include "data/progress.h"
 #include "data/tables.h"
 
-// "P": the products from "dados.tmr", then the reports' specification lines
+// "P": the products from "dados.tmr", then the reports' description lines
 // from "regdes.txt"; "A": the products, the entry screen's lines, then the
 // reports' lines. A failed open or read raises EInOutError and leaves what was
 // loaded so far.

@@ -13,8 +13,8 @@
 
 struct dad_state {
   std::vector<TProduto> produtos;
-  std::vector<TDescricao> descricoes;      // the entry screen's specification lines
-  std::vector<TDescricao> descricoes_rel;  // the reports' specification lines
+  std::vector<TDescricao> descricoes;      // the entry screen's description lines
+  std::vector<TDescricao> descricoes_rel;  // the reports' description lines
   std::vector<TUnidade> unidades;          // only during a conversion
 
   std::int32_t total_produtos = 0;

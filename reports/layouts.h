@@ -1,7 +1,7 @@
 #pragma once
 // The two drawings of the print callback for the selectors "L" and "C": every
 // page of the report in one call, from the loaded product table, the reports'
-// specification lines and the header captions.
+// description lines and the header captions.
 #include "data/tables.h"
 #include "reports/header_captions.h"
 

@@ -10,9 +10,9 @@
 namespace {
 
 const std::string kFace = "Arial";
-constexpr extended kLineStep = 0.6L;  // before each specification line
-constexpr double kSpecificationX = 3;
-constexpr std::int32_t kSpecificationSize = 9;
+constexpr extended kLineStep = 0.6L;  // before each description line
+constexpr double kDescriptionX = 3;
+constexpr std::int32_t kDescriptionSize = 9;
 constexpr double kHeadingY = 4;
 constexpr std::int32_t kHeadingSize = 10;
 constexpr std::int32_t kFooterSize = 8;
@@ -33,7 +33,7 @@ std::int32_t rows_held(std::int32_t count, const Table& table) {
       std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), table.size()));
 }
 
-// The reports' specification lines grouped by product code, each group in table
+// The reports' description lines grouped by product code, each group in table
 // order, so that every product finds its lines without scanning the table.
 class LinesByCode {
  public:
@@ -73,7 +73,7 @@ class PageDrawer {
       print_product(produto);
       lines.for_each(produto.codigo, [this](const TDescricao& line) {
         y_ = advance(y_, kLineStep);
-        print(line.texto, y_, kSpecificationX, kSpecificationSize);
+        print(line.texto, y_, kDescriptionX, kDescriptionSize);
       });
       y_ = advance(y_, layout_.step_after_product);
     }

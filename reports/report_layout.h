@@ -4,7 +4,7 @@
 // text goes and which fields an unpriced product shows.
 //
 // Every product opens a new page first when y lies below the threshold; its
-// specification lines then follow it wherever they fall, even off the sheet.
+// description lines then follow it wherever they fall, even off the sheet.
 // A page is numbered only by its footer, so the closing footer of a report
 // without products says page 0.
 #include <cstdint>

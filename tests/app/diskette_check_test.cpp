@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"all_five_files", kDelivered, {}, std::nullopt, {}, true, 0},
         kMissing("no_product_list", "REGOUT.TXT"), kMissing("no_header", "REGCAB.TXT"),
         kMissing("no_units_of_measure", "REGMED.TXT"),
-        kMissing("no_specification_lines", "REGDES.TXT"), kMissing("no_help_text", "LEIAME.TXT"),
+        kMissing("no_description_lines", "REGDES.TXT"), kMissing("no_help_text", "LEIAME.TXT"),
         FolderCase{"no_file_at_all", {}, {}, std::nullopt, {kMissingFileBox}, false, 0},
         FolderCase{"lower_case_names",
                    {"regout.txt", "regcab.txt", "regmed.txt", "regdes.txt", "leiame.txt"},

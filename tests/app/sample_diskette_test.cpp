@@ -116,7 +116,7 @@ TEST(SampleDiskette, TheHeaderConvertsToItsRecord) {
 }
 
 // Every product line gives a product with its code, its name, a unit found in
-// the units file and a quantity; every specification line belongs to one.
+// the units file and a quantity; every description line belongs to one.
 TEST(SampleDiskette, TheProductListConvertsAsIntended) {
   TempFolder folder;
   folder.copy_from(TAMIREL_EXAMPLES);

@@ -44,7 +44,7 @@ TEST_F(BadInput, VeryLongLinesKeepWhatTheirFieldsHold) {
   EXPECT_EQ(state.descricoes[1].texto.str(), std::string(60, 'A'));
 }
 
-TEST_F(BadInput, AHundredThousandSpecificationLines) {
+TEST_F(BadInput, AHundredThousandDescriptionLines) {
   std::string linhas;
   for (int i = 0; i < 100000; ++i) linhas += std::to_string(i) + ",\"L\"\r\n";
   TempFolder::write("dados.tmr", "");

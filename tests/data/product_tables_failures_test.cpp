@@ -65,7 +65,7 @@ TEST_F(ProductTableFailures, ProductsFileHeldByAnotherProgram) {
   EXPECT_EQ(state.produtos[0].nome.str(), "OLD");
 }
 
-TEST_F(ProductTableFailures, MissingSpecificationLinesForTheEntryScreen) {
+TEST_F(ProductTableFailures, MissingDescriptionLinesForTheEntryScreen) {
   TempFolder::write("dados.tmr", kQuatroProdutos);
   previous_load();
   EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "A", progress); }), rtl::kFileNotFound);
@@ -77,7 +77,7 @@ TEST_F(ProductTableFailures, MissingSpecificationLinesForTheEntryScreen) {
   EXPECT_EQ(progress.caption, kEspecificacoes);
 }
 
-TEST_F(ProductTableFailures, SpecificationLinesForTheReportsCannotBeOpened) {
+TEST_F(ProductTableFailures, DescriptionLinesForTheReportsCannotBeOpened) {
   TempFolder::write("dados.tmr", kQuatroProdutos);
   TempFolder::write("regdes.txt", "1,\"A\"\r\n");
   previous_load();

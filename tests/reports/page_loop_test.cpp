@@ -1,5 +1,5 @@
 // The page loop both layouts share: how many product lines fill a page, the
-// footers that end a page and the report, page numbers, and specification
+// footers that end a page and the report, page numbers, and description
 // lines that stay with their product.
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_P(PageLoop, WithoutProductsTheOnlyPageHoldsTheClosingFooterOfPageZero) {
   expect_closing_footer(page, QString::fromUtf8("página   0"));
 }
 
-TEST_P(PageLoop, SpecificationLinesNearTheFootStayWithTheirProduct) {
+TEST_P(PageLoop, DescriptionLinesNearTheFootStayWithTheirProduct) {
   const LayoutCase& layout = GetParam();
   const int last = layout.lines_per_page;
   dad_state state = products_1_to(last + 1);
