@@ -35,9 +35,13 @@ mode_t new_file_mode() {
 
 SafeFile::SafeFile(const std::string& name) : target_(resolve_name(name)) {
   if (int err = faults::take(faults::Op::Open)) raise(err);
+  // A symbolic link is replaced whatever it points to, so only a real entry
+  // at the name can refuse the save.
   struct stat st;
-  if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raise(EISDIR);
-  if (is_marked_read_only(target_)) raise(EACCES);
+  if (::lstat(target_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) raise(EISDIR);
+    if (is_marked_read_only(target_)) raise(EACCES);
+  }
   // The new file lies in the target's own folder, so the rename stays on one
   // medium also for a name with a path.
   const std::size_t base = base_name_start(target_);

@@ -177,6 +177,20 @@ TEST_F(InTempFolder, ASymbolicLinkAtTheNameIsReplacedNotWrittenThrough) {
   EXPECT_EQ(folder.names(), (Names{"dados.tmr", "elsewhere"}));
 }
 
+TEST_F(InTempFolder, ALinkToAReadOnlyFileOrAFolderIsReplacedToo) {
+  fs::create_directory("elsewhere");
+  TempFolder::write("elsewhere/locked.txt", kOld);
+  fs::permissions("elsewhere/locked.txt", fs::perms::owner_read);
+  fs::create_symlink("elsewhere/locked.txt", "dados.tmr");
+  fs::create_symlink("elsewhere", "cliente.tmr");
+  rtl::save_file("dados.tmr", kNew);
+  rtl::save_file("cliente.tmr", kNew);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
+  EXPECT_EQ(TempFolder::read("cliente.tmr"), kNew);
+  EXPECT_EQ(TempFolder::read("elsewhere/locked.txt"), kOld);
+  EXPECT_EQ(folder.names(), (Names{"cliente.tmr", "dados.tmr", "elsewhere"}));
+}
+
 TEST_F(InTempFolder, ADanglingSymbolicLinkIsReplacedToo) {
   fs::create_symlink("/nonexistent/place/regin.txt", "regin.txt");
   rtl::save_file("regin.txt", kNew);
