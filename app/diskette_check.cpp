@@ -4,6 +4,7 @@
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/file_names.h"
+#include "platform/rtl/probe_file.h"
 #include "platform/vcl/modals.h"
 
 namespace {

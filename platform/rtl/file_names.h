@@ -23,17 +23,3 @@ bool is_marked_read_only(const std::string& resolved_name);
 std::string full_path(const std::string& name);
 
 }  // namespace rtl
-
-namespace rtl {
-
-// Creates an empty file, replacing a symbolic link rather than following it,
-// and closes it. Returns the input/output code of a failure (0 on success)
-// instead of raising it.
-int create_empty_file(const std::string& name);
-
-// Opens an existing file for writing and closes it, changing nothing in it; a
-// file marked read-only is refused. Returns the input/output code of a failure
-// (0 on success) instead of raising it.
-int open_for_writing(const std::string& name);
-
-}  // namespace rtl
