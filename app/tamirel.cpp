@@ -4,7 +4,6 @@
 
 #include "app/application_error.h"
 #include "app/diskette_check.h"
-#include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
 #include "window/form1.h"
 #include "window/tbarra.h"
@@ -15,12 +14,10 @@ int run_tamirel(int argc, char** argv) {
 }
 
 int tamirel_program() {
-  try {
+  return with_last_resort_handler([] {
     if (!diskette_ok()) return 0;
     return start_program();
-  } catch (const rtl::EInOutError& error) {
-    return show_application_error(error);
-  }
+  });
 }
 
 int start_program() {
