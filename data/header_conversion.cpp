@@ -2,10 +2,9 @@
 
 #include <string_view>
 
+#include "data/header_line.h"
 #include "data/header_record.h"
 #include "data/text_forms.h"
-#include "platform/rtl/safe_file.h"
-#include "platform/rtl/text_reader.h"
 
 namespace {
 
@@ -84,11 +83,9 @@ TCliente parse_header_line(std::string line) {
 }
 
 void cria_tab_dados(TCliente& cliente) {
-  rtl::TextReader header("regcab.txt");
-  const std::string line = header.read_line();
-  rtl::SafeFile record(kClienteFile);
+  const std::string line = read_header_line();
+  // Created before the fields are filled: a failed creation leaves `cliente` as it was.
+  ClienteFileWriter record;
   cliente = parse_header_line(line);
-  record.write(encode_cliente(cliente));
-  header.close();
-  record.commit();
+  record.write(cliente);
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/rtl/record_file.h"
-#include "platform/rtl/safe_file.h"
 
 namespace {
 
@@ -56,6 +55,9 @@ TCliente read_cliente_file() {
   return decode_cliente(rtl::read_first_record(kClienteFile, kClienteRecordSize));
 }
 
-void write_cliente_file(const TCliente& cliente) {
-  rtl::save_file(kClienteFile, encode_cliente(cliente));
+void ClienteFileWriter::write(const TCliente& cliente) {
+  file_.write(encode_cliente(cliente));
+  file_.commit();
 }
+
+void write_cliente_file(const TCliente& cliente) { ClienteFileWriter().write(cliente); }

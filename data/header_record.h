@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/records.h"
+#include "platform/rtl/safe_file.h"
 
 inline constexpr std::size_t kClienteRecordSize = 176;
 inline constexpr const char* kClienteFile = "cliente.tmr";
@@ -22,3 +23,16 @@ TCliente decode_cliente(std::string_view record);
 TCliente read_cliente_file();
 // Replaces "cliente.tmr" with the one record; a failure leaves the old file whole.
 void write_cliente_file(const TCliente& cliente);
+
+// The same replacement in two steps, for the header conversion, which fills
+// the record only once the file is created: the constructor creates the new
+// file (a failure raises and changes nothing), write() stores the one record
+// and puts the file in place of the old one.
+class ClienteFileWriter {
+ public:
+  ClienteFileWriter() : file_(kClienteFile) {}
+  void write(const TCliente& cliente);
+
+ private:
+  rtl::SafeFile file_;
+};

@@ -129,4 +129,40 @@ TEST_F(HeaderConversionFile, AFailedWriteLeavesNoRecordFile) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"REGCAB.TXT"});
 }
 
+// The fields are filled once "cliente.tmr" is created, so a failed creation
+// leaves the record in memory as it was and a later failure does not.
+struct MemoryCase {
+  const char* name;
+  rtl::faults::Op op;
+  int nth;
+  int err;
+  const char* cidade;
+  int tabela_criada;
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.name; }
+
+class HeaderConversionMemory : public HeaderConversionFile,
+                               public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(HeaderConversionMemory, KeepsTheFieldsFilledBeforeTheFailure) {
+  const MemoryCase& c = GetParam();
+  TempFolder::write("REGCAB.TXT", "\"Campinas\",1,\"F\",3,\"P\",\"T\",\"N\"\r\n");
+  rtl::faults::fail(c.op, c.nth, c.err);
+  TCliente cliente;
+  cliente.tabela_criada = 1;
+  EXPECT_THROW(cria_tab_dados(cliente), rtl::EInOutError);
+  EXPECT_EQ(cliente.cidade.str(), c.cidade);
+  EXPECT_EQ(cliente.tabela_criada, c.tabela_criada);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"REGCAB.TXT"});
+}
+
+// The header is the first open, the record file the second.
+INSTANTIATE_TEST_SUITE_P(Failures, HeaderConversionMemory,
+                         ::testing::Values(MemoryCase{"creating_the_record_file",
+                                                      rtl::faults::Op::Open, 2, EACCES, "", 1},
+                                           MemoryCase{"writing_the_record", rtl::faults::Op::Write,
+                                                      1, ENOSPC, "Campinas", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
