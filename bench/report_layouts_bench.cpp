@@ -1,197 +1,142 @@
-// The report engine on a listing of 20,000 products with 100,000 specification
-// lines: recording its pages through the drawing operations (as the print
-// callback's text routine calls them: size, face, a measurement for centred
-// texts, position, text), the whole run up to the preview with the status
-// window and its event passing, putting the preview's first page on screen,
-// and rendering one page to PDF.
+// The product listing ("L") and the price check ("C") of a quotation of
+// 20,000 products with 100,000 description lines, each run as its command
+// runs it through the report engine: the pages recorded by the print
+// callback (with the status window and its event passing), the preview's
+// first page on screen once the last page is recorded and counted from the
+// command's start, and one page rendered to PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDialog>
-#include <QPrinter>
-#include <QString>
-#include <chrono>
-#include <memory>
-#include <vector>
+#include <cstdio>
+#include <string>
 
-#include "platform/report/preview_dialog.h"
-#include "platform/report/printers.h"
+#include "bench/report_run.h"
 #include "platform/report/render.h"
-#include "platform/report/report_system.h"
-#include "platform/vcl/modals.h"
+#include "reports/print_callback.h"
 
 namespace {
 
 constexpr int kProducts = 20'000;
 constexpr int kLinesPerProduct = 5;
-constexpr double kFirstLine = 5.0;
-constexpr double kLastLine = 27.0;
-constexpr double kLineStep = 0.7;
 
-void ensure_application() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tamirel_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+std::string numbered(const char* text, int number) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return text + std::string(digits);
 }
 
-struct Listing {
-  std::vector<QString> codes, names, quantities, lines;
-};
-
-const Listing& listing() {
-  static const Listing data = [] {
-    Listing l;
+// Every fourth product still unpriced, as in a quotation under way; texts
+// in Windows-1252 and near their fields' capacity.
+dad_state& quotation() {
+  static dad_state state = [] {
+    dad_state s;
     for (int p = 0; p < kProducts; ++p) {
-      l.codes.push_back(QString::number(100000 + p));
-      l.names.push_back(QStringLiteral("PRODUTO DE LIMPEZA NUMERO %1").arg(p, 5, 10, QChar('0')));
-      l.quantities.push_back(QStringLiteral("1.250,00"));
-      for (int d = 0; d < kLinesPerProduct; ++d)
-        l.lines.push_back(
-            QStringLiteral("Especificação %1 do produto, embalagem e validade %2").arg(d).arg(p));
+      TProduto produto;
+      produto.codigo = 100'000 + p;
+      produto.nome = numbered("SAB\xC3O EM P\xD3 MULTIUSO ", p);
+      produto.unidade = "PACOTE 1 KG";
+      produto.quantidade = 1250 + p % 100 * 0.5;
+      if (p % 4 != 3) {
+        produto.valor_unitario = 12.3456 + p % 1000 / 100.0;
+        produto.marca = "AURORA";
+      }
+      s.produtos.push_back(produto);
+      for (int d = 1; d <= kLinesPerProduct; ++d) {
+        TDescricao line;
+        line.codigo = produto.codigo;
+        line.texto = numbered(
+            ("Especifica\xE7\xE3o " + std::to_string(d) + ": embalagem pl\xE1stica, lote ").c_str(),
+            p);
+        s.descricoes_rel.push_back(line);
+      }
     }
-    return l;
+    s.total_produtos = static_cast<std::int32_t>(s.produtos.size());
+    s.total_desc_rel = static_cast<std::int32_t>(s.descricoes_rel.size());
+    return s;
   }();
-  return data;
+  return state;
 }
 
-// As the program's text routine: a negative or zero X centres the text.
-void print(report::Report& r, const QString& text, double y, double x, int points) {
-  r.SetFontPoints(points);
-  r.SetFontFace(QStringLiteral("Arial"));
-  if (x < 0) x = (21 - r.MeasureText(text)) / 2;
-  r.SetPrintPosition(x, y);
-  r.PrintText(text);
+const HeaderCaptions kCaptions{"Vila Serena", "Comercial Aurora Ltda", "0042/26",
+                               "Preg\xE3o presencial"};
+
+struct ReportKind {
+  const char* tipo_relatorio;
+  report::PageOrientation orientation;
+};
+const ReportKind kListing{"L", report::poPortrait};
+const ReportKind kPriceCheck{"C", report::poLandScape};
+
+// The settings the command makes before its run, and the run itself.
+RunTimes run(const ReportKind& kind,
+             const std::function<void(const report::Document&)>& keep = {}) {
+  ensure_application();
+  dad_state& state = quotation();
+  state.tipo_relatorio = kind.tipo_relatorio;
+  report::ReportSystem system;
+  system.SystemPreview.FormState = report::wsMaximized;
+  system.DefaultDest = report::rdPreview;
+  system.SystemPrinter.Units = report::unCM;
+  system.SystemPrinter.Orientation = kind.orientation;
+  return run_report(
+      system, [&](report::Report& sender) { RvSystem1Print(system, sender, state, kCaptions); },
+      keep);
 }
 
-void header(report::Report& r, int page) {
-  print(r, QStringLiteral("PREFEITURA MUNICIPAL DE SANTA ISABEL"), 1.5, -1, 12);
-  print(r, QStringLiteral("Processo 0042/2024 - Pregão"), 2.2, -1, 10);
-  print(r, QStringLiteral("Listagem de produtos"), 2.9, -1, 10);
-  print(r, QStringLiteral("Código"), 4.0, 1, 8);
-  print(r, QStringLiteral("Produto"), 4.0, 3, 8);
-  print(r, QStringLiteral("Quantidade"), 4.0, 17, 8);
-  print(r, QStringLiteral("página %1").arg(page, 3), 28.5, 18, 8);
+bool checked(benchmark::State& state, const RunTimes& times) {
+  if (times.page_drawn) return true;
+  state.SkipWithError("the preview did not paint page 1");
+  return false;
 }
 
-// Draws the listing and returns its page count.
-int draw_listing(report::Report& r) {
-  const Listing& l = listing();
-  int page = 1;
-  double y = kFirstLine;
-  header(r, page);
-  auto next_line = [&] {
-    y += kLineStep;
-    if (y > kLastLine) {
-      r.StartNewPage();
-      header(r, ++page);
-      y = kFirstLine;
-    }
-  };
-  for (int p = 0; p < kProducts; ++p) {
-    print(r, l.codes[p], y, 1, 8);
-    print(r, l.names[p], y, 3, 8);
-    print(r, l.quantities[p], y, 17, 8);
-    next_line();
-    for (int d = 0; d < kLinesPerProduct; ++d) {
-      print(r, l.lines[p * kLinesPerProduct + d], y, 3, 7);
-      next_line();
-    }
+void BM_RecordPages(benchmark::State& state, ReportKind kind) {
+  int pages = 0;
+  for (auto _ : state) {
+    const RunTimes times = run(kind);
+    if (!checked(state, times)) return;
+    pages = times.pages;
+    state.SetIterationTime(seconds_between(times.print_begun, times.print_ended));
   }
-  return page;
-}
-
-const report::Document& recorded_listing() {
-  static const report::Document document = [] {
-    report::Document d;
-    report::Report r(d, [](int) {});
-    draw_listing(r);
-    return d;
-  }();
-  return document;
-}
-
-void page_counters(benchmark::State& state, std::size_t pages) {
-  std::size_t runs = 0;
-  for (const report::Page& p : recorded_listing().pages) runs += p.runs.size();
-  state.counters["pages"] = static_cast<double>(pages);
-  state.counters["runs_per_page"] = static_cast<double>(runs) / static_cast<double>(pages);
+  state.counters["pages"] = pages;
   state.counters["pages_per_s"] =
       benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
 }
+BENCHMARK_CAPTURE(BM_RecordPages, listing, kListing)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RecordPages, price_check, kPriceCheck)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_RecordListing(benchmark::State& state) {
-  ensure_application();
-  listing();
-  std::size_t pages = 0;
+// From the last page recorded to the preview painted with page 1; the counter
+// from_command_ms counts from RunReport's call, "Output Options" included.
+// Twenty runs: each records the whole report for a few milliseconds measured.
+void BM_PreviewFirstPage(benchmark::State& state, ReportKind kind) {
+  double from_command = 0;
   for (auto _ : state) {
-    report::Document document;
-    report::Report r(document, [](int) {});
-    draw_listing(r);
-    pages = document.pages.size();
-    benchmark::DoNotOptimize(document.pages.data());
+    const RunTimes times = run(kind);
+    if (!checked(state, times)) return;
+    from_command += seconds_between(times.started, times.page_painted);
+    state.SetIterationTime(seconds_between(times.print_ended, times.page_painted));
   }
-  page_counters(state, pages);
+  state.counters["from_command_ms"] = 1000 * from_command / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RecordListing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, listing, kListing)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, price_check, kPriceCheck)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
-// "Output Options" answered with OK (preview), the preview closed at once.
-class AcceptEverything final : public vcl::Modals {
- public:
-  int message(const vcl::MessageRequest&) override { return vcl::mrOk; }
-  int exec(QDialog&) override { return QDialog::Accepted; }
-};
-
-class NoPrinters final : public report::Printers {
- public:
-  QStringList names() const override { return {}; }
-  std::unique_ptr<QPrinter> open(const QString&) const override {
-    return std::make_unique<QPrinter>();
-  }
-};
-
-void BM_RunListingToPreview(benchmark::State& state) {
-  ensure_application();
-  listing();
-  AcceptEverything modals;
-  NoPrinters none;
-  vcl::set_modals(&modals);
-  report::set_printers(&none);
-  report::ReportSystem system;
-  int pages = 0;
-  system.OnPrint = [&](report::Report& r) { pages = draw_listing(r); };
-  for (auto _ : state) system.RunReport();
-  vcl::set_modals(nullptr);
-  report::set_printers(nullptr);
-  page_counters(state, static_cast<std::size_t>(pages));
+void BM_RenderPageToPdf(benchmark::State& state, ReportKind kind) {
+  report::Document document;
+  if (!checked(state, run(kind, [&](const report::Document& d) { document = d; }))) return;
+  for (auto _ : state) benchmark::DoNotOptimize(report::pdf_bytes(document, {0}));
+  state.counters["runs"] = static_cast<double>(document.pages.at(0).runs.size());
 }
-BENCHMARK(BM_RunListingToPreview)->Unit(benchmark::kMillisecond);
-
-// From the recorded pages to the maximised preview painted with page 1.
-void BM_PreviewFirstPage(benchmark::State& state) {
-  ensure_application();
-  for (auto _ : state) {
-    report::Document copy = recorded_listing();
-    const auto start = std::chrono::steady_clock::now();
-    report::PreviewDialog preview(std::move(copy), 100, true);
-    preview.setWindowState(Qt::WindowMaximized);
-    preview.show();
-    preview.repaint();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-  }
-}
-BENCHMARK(BM_PreviewFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_RenderPageToPdf(benchmark::State& state) {
-  ensure_application();
-  const report::Document& document = recorded_listing();
-  for (auto _ : state) benchmark::DoNotOptimize(report::pdf_bytes(document, {1}));
-  state.counters["runs"] = static_cast<double>(document.pages[1].runs.size());
-}
-BENCHMARK(BM_RenderPageToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPageToPdf, listing, kListing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPageToPdf, price_check, kPriceCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
