@@ -59,10 +59,9 @@ vcl::Label* make_caption(QWidget* parent, const char* name, const char* caption,
 }
 
 // A value label of the entry screen, on the 3-D light background.
-vcl::Label* make_value(QWidget* parent, const char* name, QRect rect, int pixels,
+vcl::Label* make_value(QWidget* parent, const char* name, QRect rect, int pixels, QColor color,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-  vcl::Label* label =
-      make_label(parent, {name, name, rect, sans(pixels), vcl::clWindowText(), alignment});
+  vcl::Label* label = make_label(parent, {name, name, rect, sans(pixels), color, alignment});
   label->setColor(vcl::cl3DLight());
   return label;
 }
@@ -143,16 +142,17 @@ void TForm1::create_header_display() {
 
 void TForm1::create_product_entry() {
   l_cod = make_caption(client_, "l_cod", "Código do Produto:", 24, 12);
-  cod = make_value(client_, "cod", QRect(168, 12, 100, 24), 19);
+  cod = make_value(client_, "cod", QRect(168, 12, 100, 24), 19, Qt::black);
   Cont_prod =
       make_label(client_, {"Cont_prod", "Cont_prod", QRect(272, 12, 209, 25),
                            serif(19, vcl::fsItalic), Qt::red, Qt::AlignRight | Qt::AlignTop});
   l_prod = make_caption(client_, "l_prod", "Nome do produto:", 24, 40);
-  prod = make_value(client_, "prod", QRect(24, 64, 441, 20), 16);
+  prod = make_value(client_, "prod", QRect(24, 64, 441, 20), 16, vcl::clWindowText());
   l_un = make_caption(client_, "l_un", "Unidade:", 24, 94);
-  unid = make_value(client_, "unid", QRect(24, 120, 297, 20), 16);
+  unid = make_value(client_, "unid", QRect(24, 120, 297, 20), 16, vcl::clWindowText());
   l_quan = make_caption(client_, "l_quan", "Quantidade:", 382, 94);
-  quant = make_value(client_, "quant", QRect(374, 120, 91, 20), 16, Qt::AlignRight | Qt::AlignTop);
+  quant = make_value(client_, "quant", QRect(374, 120, 91, 20), 16, vcl::clWindowText(),
+                     Qt::AlignRight | Qt::AlignTop);
   l_vr_unitario = make_caption(client_, "l_vr_unitario", "Valor Unitário:", 24, 160);
   vr_unitario = make_edit(client_, "vr_unitario", "vr_unitario", QRect(24, 185, 111, 28), sans(16));
   vr_unitario->setStatusTip(QStringLiteral("Digite aqui o seu preço unitário"));
@@ -161,8 +161,8 @@ void TForm1::create_product_entry() {
   marca->setUpperCase(true);
   marca->setStatusTip(QStringLiteral("Digite aqui a marca do produto que voce esta ofertando"));
   l_vr_total = make_caption(client_, "l_vr_total", "Valor total:", 394, 160);
-  vr_total =
-      make_value(client_, "vr_total", QRect(361, 184, 106, 20), 16, Qt::AlignRight | Qt::AlignTop);
+  vr_total = make_value(client_, "vr_total", QRect(361, 184, 106, 20), 16, vcl::clWindowText(),
+                        Qt::AlignRight | Qt::AlignTop);
 
   desc = new vcl::Memo(client_);
   desc->setObjectName(QStringLiteral("desc"));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <string>
 
 #include "main_window.h"
@@ -145,6 +147,72 @@ TEST(MainWindowDesign, FontsAndColoursThatStandOut) {
   EXPECT_EQ(f.Memo1->palette().color(QPalette::Text), QColor(Qt::yellow));
   EXPECT_TRUE(f.ed_cod_ent->font().bold());
   EXPECT_TRUE(f.bt_busca_prd_nome->font().bold());
+}
+
+// While a window is built the system's window text has a colour of its own,
+// so a component that keeps the system's colour can be told from one drawn
+// black.
+class OwnWindowText {
+ public:
+  OwnWindowText() : saved_(QApplication::palette()) {
+    QPalette p = saved_;
+    p.setColor(QPalette::WindowText, kColour);
+    QApplication::setPalette(p);
+  }
+  ~OwnWindowText() { QApplication::setPalette(saved_); }
+  OwnWindowText(const OwnWindowText&) = delete;
+  OwnWindowText& operator=(const OwnWindowText&) = delete;
+
+  static inline const QColor kColour{0x50, 0x40, 0x30};
+
+ private:
+  QPalette saved_;
+};
+
+struct TextColour {
+  const char* name;
+  QPalette::ColorRole role;
+  QColor colour;
+};
+
+TEST(MainWindowDesign, TheTextColourOfEveryComponent) {
+  OwnWindowText system;
+  MainWindow w;
+  const QColor navy(0, 0, 128);
+  const QColor window_text = OwnWindowText::kColour;
+  const QColor edit_text = QApplication::palette().color(QPalette::Text);
+  const TextColour colours[] = {
+      {"cidade", QPalette::WindowText, navy},
+      {"fornecedor", QPalette::WindowText, navy},
+      {"cnpj_cpf", QPalette::WindowText, navy},
+      {"processo", QPalette::WindowText, navy},
+      {"tipo", QPalette::WindowText, navy},
+      {"l_cod", QPalette::WindowText, Qt::blue},
+      {"cod", QPalette::WindowText, Qt::black},
+      {"Cont_prod", QPalette::WindowText, Qt::red},
+      {"l_prod", QPalette::WindowText, Qt::blue},
+      {"prod", QPalette::WindowText, window_text},
+      {"l_un", QPalette::WindowText, Qt::blue},
+      {"unid", QPalette::WindowText, window_text},
+      {"l_quan", QPalette::WindowText, Qt::blue},
+      {"quant", QPalette::WindowText, window_text},
+      {"l_vr_unitario", QPalette::WindowText, Qt::blue},
+      {"vr_unitario", QPalette::Text, edit_text},
+      {"l_marca", QPalette::WindowText, Qt::blue},
+      {"marca", QPalette::Text, edit_text},
+      {"l_vr_total", QPalette::WindowText, Qt::blue},
+      {"vr_total", QPalette::WindowText, window_text},
+      {"desc", QPalette::Text, edit_text},
+      {"lab_cod_ent", QPalette::WindowText, Qt::blue},
+      {"ed_cod_ent", QPalette::Text, edit_text},
+      {"bt_busca_prd_nome", QPalette::ButtonText, Qt::black},
+      {"Memo1", QPalette::Text, Qt::yellow},
+  };
+  for (const TextColour& c : colours) {
+    auto* component = w.form->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(component, nullptr) << c.name;
+    EXPECT_EQ(component->palette().color(c.role), c.colour) << c.name;
+  }
 }
 
 TEST(MainWindowDesign, EditsMemosAndTheStatusBar) {
