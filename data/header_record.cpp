@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/record_file.h"
 
 namespace {
@@ -37,6 +38,7 @@ std::string encode_cliente(const TCliente& cliente) {
 }
 
 TCliente decode_cliente(std::string_view record) {
+  if (record.size() < kClienteRecordSize) throw rtl::EInOutError(rtl::kReadBeyondEnd);
   TCliente cliente;
   std::size_t pos = 0;
   take_text(record, pos, cliente.cidade);

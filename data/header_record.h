@@ -14,8 +14,9 @@ inline constexpr std::size_t kClienteRecordSize = 176;
 inline constexpr const char* kClienteFile = "cliente.tmr";
 
 std::string encode_cliente(const TCliente& cliente);
-// `record` holds kClienteRecordSize bytes. A length byte above its field's
-// capacity reads as the capacity, so a damaged file never reads past a field.
+// Reads the first kClienteRecordSize bytes of `record`; fewer raise "Read
+// beyond end of file". A length byte above its field's capacity reads as the
+// capacity, so a damaged file never reads past a field.
 TCliente decode_cliente(std::string_view record);
 
 // Opens "cliente.tmr" for reading and writing and reads its first record; a

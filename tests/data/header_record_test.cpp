@@ -112,6 +112,17 @@ TEST(ClienteRecord, ALengthAboveTheCapacityReadsAsTheCapacity) {
   EXPECT_EQ(cliente.cnpj_cpf.str(), std::string(14, 'x'));
 }
 
+TEST(ClienteRecord, AShortRecordReadsBeyondItsEnd) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, kClienteRecordSize - 1}) {
+    try {
+      decode_cliente(encode_cliente(sample()).substr(0, size));
+      ADD_FAILURE() << "no error for a record of " << size << " bytes";
+    } catch (const rtl::EInOutError& error) {
+      EXPECT_STREQ(error.what(), "Read beyond end of file") << size << " bytes";
+    }
+  }
+}
+
 class ClienteFile : public ::testing::Test {
  protected:
   static void expect_error(const char* message) {
