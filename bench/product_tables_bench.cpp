@@ -1,6 +1,6 @@
 // The conversion, the load ("A") and the save of a generated diskette, each
 // beside the same bytes read or written line by line with plain buffered
-// streams, at 1,000 to 100,000 products with five specification lines each.
+// streams, at 1,000 to 100,000 products with five description lines each.
 // The load reads every file twice by design (count, then parse); the stream
 // baseline reads each file once per table it fills.
 #include <benchmark/benchmark.h>
