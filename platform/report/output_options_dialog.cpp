@@ -37,7 +37,8 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
 
   const QStringList installed = printers().names();
   if (!installed.isEmpty()) {
-    printer_ = printers().open(installed.first());
+    printer_chosen_ = installed.first();
+    printer_ = printers().open(printer_chosen_);
     prepare_printer(*printer_, layout);
   }
 
@@ -45,7 +46,7 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
   to_printer_ = named(new QRadioButton(QStringLiteral("Printer"), destination), "destPrinter");
   to_preview_ = named(new QRadioButton(QStringLiteral("Preview"), destination), "destPreview");
   printer_name_ =
-      named(new QLabel(printer_ ? installed.first() : QStringLiteral("No printer is installed"),
+      named(new QLabel(printer_ ? printer_chosen_ : QStringLiteral("No printer is installed"),
                        destination),
             "printerName");
   printer_setup_ =
@@ -108,6 +109,10 @@ QPrinter* OutputOptionsDialog::printer() {
   return printer_.get();
 }
 
+PrinterChoice OutputOptionsDialog::printer_choice() const {
+  return PrinterChoice{printer_chosen_, copies(), collate()};
+}
+
 // The printing service's own dialog for the printer: which printer, its
 // properties; what it sets for copies and collation shows here.
 void OutputOptionsDialog::setup_printer() {
@@ -118,7 +123,8 @@ void OutputOptionsDialog::setup_printer() {
   dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies |
                     QAbstractPrintDialog::PrintShowPageSize);
   if (vcl::modals().exec(dialog) != QDialog::Accepted) return;
-  printer_name_->setText(printer_->printerName());
+  printer_chosen_ = printer_->printerName();
+  printer_name_->setText(printer_chosen_);
   copies_->setValue(printer_->copyCount());
   collate_->setChecked(printer_->collateCopies());
   duplex_->setChecked(printer_->duplex() != QPrinter::DuplexNone);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/report/document.h"
+#include "platform/report/printers.h"
 #include "platform/report/settings.h"
 
 class QCheckBox;
@@ -32,11 +33,14 @@ class OutputOptionsDialog : public QDialog {
   bool collate() const;
   // The chosen printer with the duplex chosen; null when none is installed.
   QPrinter* printer();
+  // The chosen printer's name (empty when none is installed), copies and collation.
+  PrinterChoice printer_choice() const;
 
  private:
   void setup_printer();
 
   std::unique_ptr<QPrinter> printer_;
+  QString printer_chosen_;
   QRadioButton* to_printer_ = nullptr;
   QRadioButton* to_preview_ = nullptr;
   QLabel* printer_name_ = nullptr;

@@ -37,8 +37,9 @@ QToolButton* tool_button(const QString& text, const char* name, QWidget* parent)
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(Document document, double zoom, bool allow_print, QWidget* parent)
-    : QDialog(parent), document_(std::move(document)) {
+PreviewDialog::PreviewDialog(Document document, double zoom, bool allow_print,
+                             PrinterChoice printer, QWidget* parent)
+    : QDialog(parent), document_(std::move(document)), chosen_printer_(std::move(printer)) {
   setObjectName(QStringLiteral("reportPreview"));
   const int count = static_cast<int>(document_.pages.size());
 
@@ -112,8 +113,12 @@ void PreviewDialog::show_page(int index) {
 void PreviewDialog::print() {
   try {
     const int count = static_cast<int>(document_.pages.size());
-    std::unique_ptr<QPrinter> printer = printers().open(printers().names().value(0));
+    const QString name =
+        chosen_printer_.name.isEmpty() ? printers().names().value(0) : chosen_printer_.name;
+    std::unique_ptr<QPrinter> printer = printers().open(name);
     prepare_printer(*printer, document_);
+    printer->setCopyCount(chosen_printer_.copies);
+    printer->setCollateCopies(chosen_printer_.collate);
     QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "platform/report/document.h"
+#include "platform/report/printers.h"
 
 class QSpinBox;
 class QToolButton;
@@ -17,8 +18,10 @@ class PreviewDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `allow_print` shows the print button; `zoom` is in percent.
-  PreviewDialog(Document document, double zoom, bool allow_print, QWidget* parent = nullptr);
+  // `allow_print` shows the print button, whose print dialog starts from
+  // `printer`; `zoom` is in percent.
+  PreviewDialog(Document document, double zoom, bool allow_print, PrinterChoice printer = {},
+                QWidget* parent = nullptr);
 
   const Document& document() const { return document_; }
   int page_on_view() const;  // 0-based
@@ -30,6 +33,7 @@ class PreviewDialog : public QDialog {
   void save_pdf();
 
   Document document_;
+  PrinterChoice chosen_printer_;
   QToolButton* first_ = nullptr;
   QToolButton* previous_ = nullptr;
   QToolButton* next_ = nullptr;

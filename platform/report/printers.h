@@ -2,12 +2,21 @@
 // The seam to the system's printing service: which printers exist and a
 // QPrinter for one of them. The real one asks CUPS; a test installs its own
 // (no printer at all, or a "printer" that writes a PDF file).
+#include <QString>
 #include <QStringList>
 #include <memory>
 
 class QPrinter;
 
 namespace report {
+
+// A printer as "Output Options" chose it, for a later print dialog to start
+// from.
+struct PrinterChoice {
+  QString name;  // empty: the system's default printer
+  int copies = 1;
+  bool collate = false;
+};
 
 class Printers {
  public:

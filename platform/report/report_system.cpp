@@ -55,7 +55,8 @@ void ReportSystem::RunReport() {
     return;
   }
   PreviewDialog preview(std::move(document), SystemPreview.ZoomFactor,
-                        SystemOptions.testFlag(soAllowPrintFromPreview), owner_);
+                        SystemOptions.testFlag(soAllowPrintFromPreview), setup.printer_choice(),
+                        owner_);
   preview.setWindowTitle(TitlePreview);
   if (SystemPreview.FormState == wsMaximized) preview.setWindowState(Qt::WindowMaximized);
   vcl::modals().exec(preview);

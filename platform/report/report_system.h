@@ -25,8 +25,9 @@
 //     rtl::EAbort, which leaves RunReport: no preview, no printing, no message.
 //  3. Preview: the modal "Report Preview" (TitlePreview) through
 //     vcl::modals().exec, maximised when FormState is wsMaximized, at
-//     ZoomFactor; RunReport returns when it is closed. Printer: the pages go to
-//     the chosen printer and RunReport returns.
+//     ZoomFactor; its print dialog starts from the printer, copies and
+//     collation chosen in "Output Options". RunReport returns when it is
+//     closed. Printer: the pages go to the chosen printer and RunReport returns.
 //
 // Object names, for tests that answer the dialogs with a script:
 //   "outputOptions" (OutputOptionsDialog): QRadioButton "destPrinter",

@@ -141,6 +141,50 @@ INSTANTIATE_TEST_SUITE_P(
         PrintChoice{"TwoCollatedCopies", QPrinter::PageRange, 1, 2, 2, {"p1", "p2", "p1", "p2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The printer, copies and collation that the print dialog starts from.
+struct Preselected {
+  const char* name;
+  report::PrinterChoice chosen;
+  const char* opened;
+  int copies;
+  bool collate;
+};
+
+class PrintDialogOfThePreview : public ::testing::TestWithParam<Preselected> {};
+
+TEST_P(PrintDialogOfThePreview, StartsFromThePrinterChosenBefore) {
+  const Preselected& p = GetParam();
+  TwoPrinters installed(QStringLiteral("unused.pdf"));
+  ScriptedModals modals;
+  DialogScript script(modals);
+  PreviewDialog preview(numbered_pages(2), 100, true, p.chosen);
+  script.then(QStringLiteral("printDialog"), [&](QDialog& dialog) {
+    QPrinter* printer = dynamic_cast<QPrintDialog&>(dialog).printer();
+    EXPECT_EQ(printer->copyCount(), p.copies);
+    EXPECT_EQ(printer->collateCopies(), p.collate);
+    return int(QDialog::Rejected);
+  });
+  press(preview, "printReport");
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(installed.opened, std::vector<QString>{QString::fromUtf8(p.opened)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PrintDialogOfThePreview,
+    ::testing::Values(
+        Preselected{"NothingChosenIsTheDefaultPrinter", {}, "Office printer", 1, false},
+        Preselected{"AnotherPrinterWithCollatedCopies",
+                    {QStringLiteral("Hall printer"), 3, true},
+                    "Hall printer",
+                    3,
+                    true},
+        Preselected{"TheDefaultPrinterWithCopiesUncollated",
+                    {QStringLiteral("Office printer"), 2, false},
+                    "Office printer",
+                    2,
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PrintFromPreview, CancelPrintsNothing) {
   TempFolder folder;
   NoPrinters none;

@@ -213,6 +213,32 @@ TEST_F(RunReport, PrinterChosenSendsThePagesToThePrinterAndShowsNoPreview) {
             (std::vector<QString>{"folha1", "folha2", "folha3", "folha1", "folha2", "folha3"}));
 }
 
+TEST_F(RunReport, PrintingFromThePreviewStartsFromThePrinterOfOutputOptions) {
+  TwoPrinters printers(QStringLiteral("unused.pdf"));
+  system.OnPrint = three_pages;
+  script.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
+    EXPECT_EQ(child<QLabel>(dialog, "printerName")->text(), QStringLiteral("Office printer"));
+    child<QSpinBox>(dialog, "copies")->setValue(4);
+    child<QCheckBox>(dialog, "collate")->setChecked(true);
+    child<QRadioButton>(dialog, "destPreview")->setChecked(true);
+    return int(QDialog::Accepted);
+  });
+  script.then(QStringLiteral("reportPreview"), [&](QDialog& preview) {
+    script.then(QStringLiteral("printDialog"), [](QDialog& dialog) {
+      QPrinter* printer = dynamic_cast<QPrintDialog&>(dialog).printer();
+      EXPECT_EQ(printer->copyCount(), 4);
+      EXPECT_TRUE(printer->collateCopies());
+      return int(QDialog::Rejected);
+    });
+    child<QPushButton>(preview, "printReport")->click();
+    return int(QDialog::Accepted);
+  });
+  system.RunReport();
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(printers.opened, (std::vector<QString>{QStringLiteral("Office printer"),
+                                                   QStringLiteral("Office printer")}));
+}
+
 struct Preselection {
   const char* name;
   report::ReportDest default_dest;

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/report/printers.h"
 
@@ -28,6 +29,24 @@ class NoPrinters final : public InstalledPrinters {
  public:
   QStringList names() const override { return {}; }
   std::unique_ptr<QPrinter> open(const QString&) const override { return pdf_printer({}); }
+};
+
+// Two "printers" that write the same PDF file; each open is recorded by name.
+class TwoPrinters final : public InstalledPrinters {
+ public:
+  explicit TwoPrinters(QString file) : file_(std::move(file)) {}
+  QStringList names() const override {
+    return {QStringLiteral("Office printer"), QStringLiteral("Hall printer")};
+  }
+  std::unique_ptr<QPrinter> open(const QString& name) const override {
+    opened.push_back(name);
+    return pdf_printer(file_);
+  }
+
+  mutable std::vector<QString> opened;
+
+ private:
+  QString file_;
 };
 
 class FilePrinter final : public InstalledPrinters {
