@@ -13,20 +13,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/report/named.h"
 #include "platform/report/printers.h"
 #include "platform/report/render.h"
 #include "platform/vcl/modals.h"
 
 namespace report {
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups,
                                          ReportDest preselected, const Document& layout,

@@ -14,6 +14,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/report/named.h"
 #include "platform/report/page_view.h"
 #include "platform/report/printers.h"
 #include "platform/report/render.h"
@@ -22,12 +23,6 @@
 
 namespace report {
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QToolButton* tool_button(const QString& text, const char* name, QWidget* parent) {
   auto* button = named(new QToolButton(parent), name);
