@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "platform/rtl/text_reader.h"
 #include "platform/vcl/ansi.h"
 
 namespace vcl {
@@ -17,10 +18,17 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void Memo::loadText(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  QString text = from_ansi(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-  setPlainText(text);
+  const std::string loaded(bytes.substr(0, bytes.find('\0')));
+  std::string text;
+  text.reserve(loaded.size() + 1);
+  rtl::split_list_lines(loaded, [&](const std::string& line) {
+    text += line;
+    text += '\n';
+  });
+  // Unlike a string list, the memo keeps whether the text's last line has its
+  // line end, which the lines alone do not tell.
+  if (!text.empty() && loaded.back() != '\r' && loaded.back() != '\n') text.pop_back();
+  setPlainText(from_ansi(text));
 }
 
 qreal Memo::wrapWidth() const {

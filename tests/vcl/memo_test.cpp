@@ -135,6 +135,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "CJ Conjunto \xC0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LoadedText {
+  const char* name;
+  std::string bytes;
+  const char* text;  // the memo's text, lines ending in LF
+};
+
+class MemoText : public ::testing::TestWithParam<LoadedText> {};
+
+TEST_P(MemoText, KeepsTheLastLineEndAsTheFileHasIt) {
+  vcl::Memo memo;
+  memo.loadText(GetParam().bytes);
+  EXPECT_EQ(memo.toPlainText(), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MemoText,
+    ::testing::Values(LoadedText{"LastLineWithoutItsEnd", "UN\r\nCX", "UN\nCX"},
+                      LoadedText{"LastLineWithItsEnd", "UN\r\nCX\r\n", "UN\nCX\n"},
+                      LoadedText{"LoneCrsAsLineEnds", "UN\rCX\r", "UN\nCX\n"},
+                      LoadedText{"EmptyLastLine", "UN\n\n", "UN\n\n"},
+                      LoadedText{"OnlyALineEnd", "\r\n", "\n"},
+                      LoadedText{"NulBeforeTheLineEnd", std::string("UN\0\r\n", 5), "UN"},
+                      LoadedText{"EmptyText", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Memo, LoadingReplacesTheText) {
   vcl::Memo memo;
   memo.loadText("primeiro");
