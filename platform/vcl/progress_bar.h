@@ -1,8 +1,7 @@
 #pragma once
-// A horizontal progress bar from 0 to 100 that shows no text. It keeps the
-// component library's choice between a bar drawn in segments and a smooth one;
-// the running style decides how either looks (Qt's Fusion style draws every
-// bar smooth).
+// A horizontal progress bar from 0 to 100 that shows no text. It draws itself
+// as the component library does: in a sunken frame, the part done either as a
+// row of blocks with gaps between them or, once smooth, as one continuous bar.
 #include <QProgressBar>
 
 namespace vcl {
@@ -13,11 +12,19 @@ class ProgressBar : public QProgressBar {
  public:
   explicit ProgressBar(QWidget* parent = nullptr);
 
-  void setSmooth(bool on) { smooth_ = on; }
+  void setSmooth(bool on);
   bool smooth() const { return smooth_; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  QRect inside() const;
+  // The length of the part done, in pixels: whole blocks while segmented.
+  int doneLength() const;
+
   bool smooth_ = false;
+  int painted_length_ = -1;
 };
 
 }  // namespace vcl

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/progress_bar.h"
 
@@ -17,6 +20,58 @@ struct PaintCounter : QObject {
     return false;
   }
 };
+
+// The stretches [first, last) of the bar's middle row drawn in the colour of
+// the part done, from left to right.
+std::vector<std::pair<int, int>> done_stretches(vcl::ProgressBar& bar) {
+  const QImage image = bar.grab().toImage();
+  const QRgb done = bar.palette().color(QPalette::Highlight).rgb();
+  const int row = image.height() / 2;
+  std::vector<std::pair<int, int>> stretches;
+  for (int x = 0; x < image.width(); ++x) {
+    if (image.pixel(x, row) != done) continue;
+    if (!stretches.empty() && stretches.back().second == x)
+      stretches.back().second = x + 1;
+    else
+      stretches.emplace_back(x, x + 1);
+  }
+  return stretches;
+}
+
+bool drawn_done(vcl::ProgressBar& bar, int x) {
+  for (const auto& [first, last] : done_stretches(bar))
+    if (first <= x && x < last) return true;
+  return false;
+}
+
+TEST(ProgressWindow, TheBarIsDrawnInBlocksUntilTheFirstTaskMakesItSmooth) {
+  Tbarra barra;
+  vcl::ProgressBar& bar = *barra.ProgressBar1;
+  EXPECT_TRUE(done_stretches(bar).empty()) << "nothing done at 0";
+
+  bar.setValue(50);
+  const auto blocks = done_stretches(bar);
+  ASSERT_GE(blocks.size(), 5u) << "blocks with gaps between them";
+  const int block = blocks[0].second - blocks[0].first;
+  for (std::size_t i = 1; i < blocks.size(); ++i) {
+    EXPECT_GT(blocks[i].first, blocks[i - 1].second) << "a gap before block " << i;
+    EXPECT_EQ(blocks[i].second - blocks[i].first, block) << "block " << i;
+  }
+  EXPECT_NEAR(blocks.back().second, bar.width() / 2, block);
+  const int gap = blocks[0].second;
+  EXPECT_FALSE(drawn_done(bar, gap));
+
+  Progress& progress = barra;
+  progress.begin("Gravando dados dos produtos...");
+  const auto smooth = done_stretches(bar);
+  ASSERT_EQ(smooth.size(), 1u) << "one continuous bar";
+  EXPECT_EQ(smooth[0].first, blocks[0].first);
+  EXPECT_NEAR(smooth[0].second, bar.width() / 2, 2);
+  EXPECT_TRUE(drawn_done(bar, gap)) << "no gap where the blocks had one";
+  progress.set_position(100);
+  EXPECT_NEAR(done_stretches(bar).back().second, bar.width(), 3) << "full at 100";
+  progress.end();
+}
 
 TEST(ProgressWindow, AsCreated) {
   Tbarra barra;
