@@ -21,10 +21,12 @@ int byte_of(char16_t u) {
 
 }  // namespace
 
+// Written in place rather than appended character by character: every text of
+// a report passes here, some hundred thousand per run.
 QString from_ansi(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (unsigned char b : bytes) text.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (unsigned char b : bytes) *out++ = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
   return text;
 }
 
