@@ -1,5 +1,3 @@
-#include "window/form1.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "platform/vcl/label.h"
 #include "platform/vcl/modals.h"
 #include "supplier/ufrmforn.h"
+#include "window/form1.h"
 
 // An error ends the step in the error box and leaves done what was done: before
 // the supplier is confirmed the show step then closes the window; after it the
