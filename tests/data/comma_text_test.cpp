@@ -28,7 +28,10 @@ const SplitCase kCases[] = {
      {"Campinas", "17", "", "3", "20240012", "Pregao"}},
     {"empty_line", "", {}},
     {"only_blanks", " \t ", {}},
-    {"blanks_and_controls_before_the_first_item", " \x01\t\x1f" "a,b", {"a", "b"}},
+    {"blanks_and_controls_before_the_first_item",
+     " \x01\t\x1f"
+     "a,b",
+     {"a", "b"}},
     {"nul_ends_the_line", std::string("a,b\0,c", 6), {"a", "b"}},
     {"nul_inside_a_quoted_item", std::string("\"ab\0c\",d", 8), {"a"}},
     {"doubled_quote_stands_for_one", "\"a\"\"b\",c", {"a\"b", "c"}},
@@ -48,7 +51,8 @@ const SplitCase kCases[] = {
     {"blanks_around_a_comma_are_skipped", "\"a\"  ,  b", {"a", "b"}},
     {"lone_comma", ",", {"", ""}},
     {"quote_inside_an_unquoted_item", "a\"b,c", {"a\"b", "c"}},
-    {"bytes_above_127_are_characters", "\"S\xe3o Jos\xe9\",Bras\xedlia\xa0x",
+    {"bytes_above_127_are_characters",
+     "\"S\xe3o Jos\xe9\",Bras\xedlia\xa0x",
      {"S\xe3o Jos\xe9", "Bras\xedlia\xa0x"}},
 };
 

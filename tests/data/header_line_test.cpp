@@ -95,8 +95,8 @@ TEST(RegistrationLine, ThreeToFiveItemsNameTheFirstMissingOne) {
 // A typed name or number holding a comma or a quote comes back whole from
 // both readers of the rewritten line.
 TEST(RegistrationLine, TypedTextsReadBackWhole) {
-  for (const std::string nome : {"Silva, Irmaos & Cia", "Bar \"do Ze\"", "\"", "a,\"b\",c",
-                                 "\"\"", " , "}) {
+  for (const std::string nome :
+       {"Silva, Irmaos & Cia", "Bar \"do Ze\"", "\"", "a,\"b\",c", "\"\"", " , "}) {
     const std::string line = registration_line(split_comma_text(kSixItems), nome, "1\"2");
     const auto items = split_comma_text(line);
     ASSERT_EQ(items.size(), 7u) << line;

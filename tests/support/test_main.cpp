@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Every test program gets an application object, so widget tests and plain
 // tests share one entry point; QT_QPA_PLATFORM=offscreen keeps it off screen.

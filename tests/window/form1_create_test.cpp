@@ -77,8 +77,8 @@ class CreationStep : public ::testing::Test {
   }
 
   static QStringList labels(const TForm1& form) {
-    return {form.fornecedor->text(), form.cidade->text(), form.processo->text(),
-            form.tipo->text(), form.cnpj_cpf->text()};
+    return {form.fornecedor->text(), form.cidade->text(), form.processo->text(), form.tipo->text(),
+            form.cnpj_cpf->text()};
   }
 
   std::vector<QString> box_texts() const {
@@ -109,9 +109,8 @@ TEST_F(CreationStep, AKnownSupplierShowsNoDialogAndWritesNoHeader) {
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_TRUE(form->state.fornecedor_ok);
   EXPECT_EQ(TempFolder::read("REGCAB.TXT"), kRegistered + "\r\nsecond\r\n");
-  EXPECT_EQ(TempFolder::read("cliente.tmr"),
-            record_of("S\xe3o Joaquim", "Papelaria Central", "00187/25", "PREG\xc3O PRESENCIAL",
-                      kCnpj));
+  EXPECT_EQ(TempFolder::read("cliente.tmr"), record_of("S\xe3o Joaquim", "Papelaria Central",
+                                                       "00187/25", "PREG\xc3O PRESENCIAL", kCnpj));
   EXPECT_EQ(labels(*form), (QStringList{"Papelaria Central", "São Joaquim", "00187/25",
                                         "PREGÃO PRESENCIAL", kCnpj}));
   EXPECT_TRUE(stays_open(*form));
@@ -151,7 +150,8 @@ TEST_F(CreationStep, RegisteringReplacesAnOldNumber) {
 }
 
 TEST_F(CreationStep, ANameWithACommaOrAQuoteComesBackWhole) {
-  for (const QString& nome : {QStringLiteral("Silva, Irmãos & Cia"), QStringLiteral("Bar \"do Zé\"")}) {
+  for (const QString& nome :
+       {QStringLiteral("Silva, Irmãos & Cia"), QStringLiteral("Bar \"do Zé\"")}) {
     TempFolder::write("REGCAB.TXT", kUnregistered + "\r\n");
     std::remove("cliente.tmr");
     register_as(nome);
@@ -183,7 +183,8 @@ TEST_F(CreationStep, ACancelledDialogWritesNothingAndTheWindowCloses) {
 
 TEST_F(CreationStep, TheDialogRefusesUntilNameAndNumberPass) {
   TempFolder::write("REGCAB.TXT", kUnregistered + "\r\n");
-  answer_dialog({{"", kCnpj}, {"Papelaria Central", "11222333000182"}, {"Papelaria Central", kCnpj}});
+  answer_dialog(
+      {{"", kCnpj}, {"Papelaria Central", "11222333000182"}, {"Papelaria Central", kCnpj}});
   auto form = create();
   EXPECT_EQ(box_texts(), (std::vector<QString>{"É necessário um fornecedor",
                                                "É necessário um CNPJ/CPF válido"}));
@@ -316,8 +317,7 @@ struct RecordCase {
 
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
-class RecordFromHeader : public CreationStep,
-                         public ::testing::WithParamInterface<RecordCase> {};
+class RecordFromHeader : public CreationStep, public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(RecordFromHeader, WritesTheRecordByteForByte) {
   TempFolder::write("REGCAB.TXT", GetParam().header + "\r\n");
@@ -349,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(HeaderConversion, RecordFromHeader, ::testing::ValuesIn
 // The sample diskette as a new user gets it: no supplier yet.
 TEST_F(CreationStep, TheSampleDisketteRegistersOnceThenGoesStraightToTheHeader) {
   folder.copy_from(TAMIREL_EXAMPLES);
-  answer_dialog({{"", kCnpj}, {"Papelaria Central", "1122233300018"}, {"Papelaria Central", kCnpj}});
+  answer_dialog(
+      {{"", kCnpj}, {"Papelaria Central", "1122233300018"}, {"Papelaria Central", kCnpj}});
   auto first = create();
   EXPECT_EQ(box_texts(), (std::vector<QString>{"É necessário um fornecedor",
                                                "É necessário um CNPJ/CPF válido"}));
