@@ -5,6 +5,8 @@
 namespace report {
 namespace {
 
+constexpr qsizetype kMaxWidthsKept = 4096;
+
 // Made explicit rather than left to the font configuration, which may map
 // "Arial" to any sans face when the metric-compatible one is missing.
 void substitute_faces() {
@@ -36,13 +38,27 @@ QFont report_font(const QString& face, double points) {
   return font;
 }
 
+TextMeasure::Font& TextMeasure::font(const QString& face, double points) {
+  for (Font& font : fonts_)
+    if (font.points == points && font.face == face) return font;
+  fonts_.push_back(
+      Font{face, points, QFontMetricsF(report_font(face, points), &measuring_device()), {}});
+  return fonts_.back();
+}
+
 double TextMeasure::width_inches(const QString& face, double points, const QString& text) {
-  if (!metrics_ || face != face_ || points != points_) {
-    metrics_.emplace(report_font(face, points), &measuring_device());
-    face_ = face;
-    points_ = points;
+  // Bounds what a report of ever new texts keeps.
+  if (widths_kept_ >= kMaxWidthsKept) {
+    fonts_.clear();
+    widths_kept_ = 0;
   }
-  return metrics_->horizontalAdvance(text) / kMeasureDpi;
+  Font& measured = font(face, points);
+  auto known = measured.widths.constFind(text);
+  if (known == measured.widths.cend()) {
+    known = measured.widths.insert(text, measured.metrics.horizontalAdvance(text));
+    ++widths_kept_;
+  }
+  return *known / kMeasureDpi;
 }
 
 }  // namespace report

@@ -4,8 +4,9 @@
 // whose glyph widths are the same.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
-#include <optional>
+#include <vector>
 
 namespace report {
 
@@ -15,16 +16,25 @@ constexpr int kMeasureDpi = 1200;
 // The face at that size, unhinted so its widths scale with the resolution.
 QFont report_font(const QString& face, double points);
 
-// Measures texts; keeps the metrics of the last font asked for, since a
-// report measures many texts in few fonts.
+// Measures texts. A report measures few texts in few fonts again and again
+// (its page headers, on every page), so each font's metrics and the widths
+// already measured in it are kept.
 class TextMeasure {
  public:
   double width_inches(const QString& face, double points, const QString& text);
 
  private:
-  QString face_;
-  double points_ = -1;
-  std::optional<QFontMetricsF> metrics_;
+  struct Font {
+    QString face;
+    double points;
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;  // in dots
+  };
+
+  Font& font(const QString& face, double points);
+
+  std::vector<Font> fonts_;
+  qsizetype widths_kept_ = 0;
 };
 
 }  // namespace report

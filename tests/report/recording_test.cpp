@@ -114,10 +114,11 @@ TEST(Fonts, ArialIsLiberationSans) {
             QStringLiteral("Liberation Sans"));
 }
 
-double measure(const QString& text, double points = 10) {
+double measure(const QString& text, double points = 10,
+               const QString& face = QStringLiteral("Arial")) {
   Document document;
   Report report = recorder(document);
-  report.SetFontFace(QStringLiteral("Arial"));
+  report.SetFontFace(face);
   report.SetFontPoints(points);
   return report.MeasureText(text);
 }
@@ -149,6 +150,41 @@ INSTANTIATE_TEST_SUITE_P(
         WidthOrder{"TrailingBlanksCount", QStringLiteral("página"), QStringLiteral("página   ")},
         WidthOrder{"NarrowLetters", QStringLiteral("iiii"), QStringLiteral("MMMM")}),
     [](const auto& info) { return std::string(info.param.why); });
+
+// A report measures its page headers again on every page, switching fonts
+// between them; each width must stay the one of its own font.
+TEST(Measuring, TheSameTextAgainInEachFontGivesThatFontsWidth) {
+  struct Font {
+    QString face;
+    double points;
+  };
+  const Font fonts[] = {{QStringLiteral("Arial"), 14},
+                        {QStringLiteral("Arial"), 12},
+                        {QStringLiteral("Courier New"), 12}};
+  const QString text = QStringLiteral("Comercial Aurora Ltda");
+  ASSERT_GT(measure(text, 14), measure(text, 12));
+  ASSERT_NE(measure(text, 12), measure(text, 12, QStringLiteral("Courier New")));
+  Document document;
+  Report report = recorder(document);
+  for (int page = 0; page < 3; ++page)
+    for (const Font& font : fonts) {
+      report.SetFontFace(font.face);
+      report.SetFontPoints(font.points);
+      EXPECT_EQ(report.MeasureText(text), measure(text, font.points, font.face))
+          << font.face.toStdString() << " " << font.points << ", page " << page;
+    }
+}
+
+TEST(Measuring, ManyDifferentTextsKeepTheirWidths) {
+  Document document;
+  Report report = recorder(document);
+  report.SetFontFace(QStringLiteral("Arial"));
+  report.SetFontPoints(9);
+  auto line = [](int number) { return QStringLiteral("Especificação, lote %1").arg(number); };
+  for (int number = 0; number < 5000; ++number) report.MeasureText(line(number));
+  for (int number : {0, 1, 4095, 4096, 4999})
+    EXPECT_EQ(report.MeasureText(line(number)), measure(line(number), 9)) << number;
+}
 
 TEST(Measuring, ScalesWithTheSize) {
   const QString text = QStringLiteral("Conferência de preços");
