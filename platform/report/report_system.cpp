@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +10,7 @@
 #include "platform/report/preview_dialog.h"
 #include "platform/report/render.h"
 #include "platform/report/status_window.h"
+#include "platform/rtl/coarse_clock.h"
 #include "platform/rtl/errors.h"
 #include "platform/vcl/modals.h"
 
@@ -17,8 +18,10 @@ namespace report {
 namespace {
 
 // How often generation lets events through: often enough for the status
-// window to repaint and take Cancel, rarely enough to cost nothing.
-constexpr qint64 kEventIntervalMs = 40;
+// window to repaint and take Cancel, rarely enough to cost nothing. The clock
+// is read at every drawing operation, so it is the cheap one: the precise
+// clock took a quarter of the recording time.
+constexpr std::int64_t kEventIntervalMs = 40;
 
 // Clears the component's current report when generation ends, however it ends.
 class Generating {
@@ -69,17 +72,17 @@ void ReportSystem::generate(Document& document) {
     status->show();
   }
   InputGuard guard(status.get());
-  QElapsedTimer since_events;
+  std::int64_t events_passed_at = 0;
   auto let_events_through = [&](int page) {
     status->show_page(page);
     QCoreApplication::processEvents();
-    since_events.start();
+    events_passed_at = rtl::coarse_milliseconds();
   };
   if (status) let_events_through(1);
 
   Report report(document, [&](int page) {
     if (!status) return;
-    if (!status->cancelled() && since_events.elapsed() >= kEventIntervalMs)
+    if (!status->cancelled() && rtl::coarse_milliseconds() - events_passed_at >= kEventIntervalMs)
       let_events_through(page);
     if (status->cancelled()) throw rtl::EAbort();
   });
