@@ -1,6 +1,7 @@
 #pragma once
 // What the number readings share: blanks, runs of decimal digits read as one
-// whole number in extended precision, and exponents.
+// whole number in extended precision, the sign and decimals before an
+// exponent, and exponents.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,6 +28,31 @@ class WholeOfDigits {
   bool wide_ = false;
   long long count_ = 0;
 };
+
+// The front of a decimal number: leading blanks, an optional sign, digits and,
+// after the separator, more digits counted as decimals.
+struct DecimalFront {
+  bool negative = false;
+  bool has_separator = false;
+  WholeOfDigits digits;  // all of them, the decimals included
+  long long decimals = 0;
+  std::size_t end = 0;  // the index after what was read
+};
+// Inline: every price of every load passes here.
+inline DecimalFront read_decimal_front(std::string_view text, char separator) {
+  DecimalFront front;
+  std::size_t i = skip_blanks(text, 0);
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) front.negative = text[i++] == '-';
+  i = front.digits.read(text, i);
+  if (i < text.size() && text[i] == separator) {
+    front.has_separator = true;
+    const long long before = front.digits.count();
+    i = front.digits.read(text, i + 1);
+    front.decimals = front.digits.count() - before;
+  }
+  front.end = i;
+  return front;
+}
 
 struct Exponent {
   long long value = 0;

@@ -47,20 +47,9 @@ std::string general_number(extended value) {
 }
 
 extended read_with_default(std::string_view text, extended fallback) {
-  std::size_t i = skip_blanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  WholeOfDigits digits;
-  i = digits.read(text, i);
-  long long decimals = 0;
-  bool comma = false;
-  if (i < text.size() && text[i] == ',') {
-    comma = true;
-    const long long before = digits.count();
-    i = digits.read(text, i + 1);
-    decimals = digits.count() - before;
-  }
-  if (digits.count() == 0 && !comma) return fallback;
+  const DecimalFront front = read_decimal_front(text, ',');
+  if (front.digits.count() == 0 && !front.has_separator) return fallback;
+  std::size_t i = front.end;
   long long exponent = 0;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     const Exponent read = read_exponent(text, i + 1);
@@ -68,7 +57,7 @@ extended read_with_default(std::string_view text, extended fallback) {
     i = read.end;
   }
   if (skip_blanks(text, i) != text.size()) return fallback;
-  const extended value = scale_by_power_of_ten(digits.value(), exponent - decimals);
+  const extended value = scale_by_power_of_ten(front.digits.value(), exponent - front.decimals);
   if (std::isinf(value)) return fallback;
-  return negative ? -value : value;
+  return front.negative ? -value : value;
 }

@@ -56,18 +56,9 @@ WholeReading read_whole(std::string_view text) {
 }
 
 RealReading read_real(std::string_view text) {
-  std::size_t i = skip_blanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  WholeOfDigits digits;
-  i = digits.read(text, i);
-  long long decimals = 0;
-  if (i < text.size() && text[i] == '.') {
-    const long long before = digits.count();
-    i = digits.read(text, i + 1);
-    decimals = digits.count() - before;
-  }
-  bool fits = digits.count() > 0;
+  const DecimalFront front = read_decimal_front(text, '.');
+  std::size_t i = front.end;
+  bool fits = front.digits.count() > 0;
   long long exponent = 0;
   if (fits && i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     const Exponent read = read_exponent(text, i + 1);
@@ -77,8 +68,8 @@ RealReading read_real(std::string_view text) {
   }
   if (!fits || i != text.size()) {
     // The digits met so far, without point, exponent or sign.
-    return {static_cast<double>(digits.value()), error_position(i)};
+    return {static_cast<double>(front.digits.value()), error_position(i)};
   }
-  const extended value = scale_by_power_of_ten(digits.value(), exponent - decimals);
-  return {static_cast<double>(negative ? -value : value), 0};
+  const extended value = scale_by_power_of_ten(front.digits.value(), exponent - front.decimals);
+  return {static_cast<double>(front.negative ? -value : value), 0};
 }
