@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace report {
@@ -18,7 +19,9 @@ void Report::SetFontPoints(double points) {
 
 void Report::SetFontFace(const QString& face) {
   before_operation();
-  face_ = face;
+  // Kept when equal, so that the runs of a report share the one face text
+  // instead of holding a copy each.
+  if (face != face_) face_ = face;
 }
 
 double Report::MeasureText(const QString& text) {
@@ -39,7 +42,10 @@ void Report::PrintText(const QString& text) {
 
 void Report::StartNewPage() {
   before_operation();
+  // The pages of a report hold about as many texts each.
+  const std::size_t previous_runs = document_.pages.back().runs.size();
   document_.pages.emplace_back();
+  document_.pages.back().runs.reserve(previous_runs);
 }
 
 }  // namespace report
