@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "recorded_report.h"
 
@@ -70,6 +72,17 @@ TEST(TextOutput, WindowsBytesBecomeTheirCharacters) {
                       "Arial", 1.0, 1, 8);
       });
   EXPECT_EQ(document.pages.at(0).runs.at(0).text, QString::fromUtf8("página € CÓD."));
+}
+
+TEST(TextOutput, EachTextKeepsTheFaceItWasPrintedIn) {
+  const char* const faces[] = {"Arial", "Courier New", "Courier New", "Arial", "", "Arial"};
+  const report::Document document =
+      record_report([&](report::ReportSystem& system, report::Report&) {
+        for (const char* face : faces) imprime_texto(system, "Texto", face, 1.0, 1, 8);
+      });
+  const std::vector<report::TextRun>& runs = document.pages.at(0).runs;
+  ASSERT_EQ(runs.size(), std::size(faces));
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].face, faces[i]) << i;
 }
 
 TEST(TextOutput, ProgramConstantsBecomeWindowsBytes) {
