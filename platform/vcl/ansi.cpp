@@ -12,6 +12,14 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's character, so that a whole text converts by plain look-ups.
+constexpr std::array<char16_t, 256> kCharacters = [] {
+  std::array<char16_t, 256> characters{};
+  for (std::size_t b = 0; b < characters.size(); ++b)
+    characters[b] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+  return characters;
+}();
+
 int byte_of(char16_t u) {
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
   for (std::size_t i = 0; i < kHigh.size(); ++i)
@@ -21,12 +29,12 @@ int byte_of(char16_t u) {
 
 }  // namespace
 
-// Written in place rather than appended character by character: every text of
-// a report passes here, some hundred thousand per run.
+// Written in place from the table rather than appended character by
+// character: every text of a report passes here, some hundred thousand a run.
 QString from_ansi(std::string_view bytes) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
-  for (unsigned char b : bytes) *out++ = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
+  for (unsigned char b : bytes) *out++ = QChar(kCharacters[b]);
   return text;
 }
 
