@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/report/report.h"
 #include "reports/text_output.h"
@@ -58,6 +59,12 @@ class LinesByCode {
   std::vector<std::size_t> order_;
 };
 
+std::vector<std::string> heading_texts(const PageLayout& layout) {
+  std::vector<std::string> texts;
+  for (const ColumnHeading& heading : layout.headings) texts.push_back(ansi_text(heading.text));
+  return texts;
+}
+
 class PageDrawer {
  public:
   PageDrawer(const PageLayout& layout, report::ReportSystem& system, report::Report& sender,
@@ -92,7 +99,7 @@ class PageDrawer {
 
   void open_page() {
     if (pagina_ > 0) {
-      print(ansi_text(layout_.continuation), layout_.footer_y, layout_.continuation_x, kFooterSize);
+      print(continuation_, layout_.footer_y, layout_.continuation_x, kFooterSize);
       print_page_number();
       sender_.StartNewPage();
     }
@@ -107,8 +114,8 @@ class PageDrawer {
         captions_.processo + std::string(layout_.separator) + captions_.tipo};
     for (int i = 0; i < 3; ++i)
       print(titles[i], layout_.header_lines[i].y, layout_.header_x, layout_.header_lines[i].size);
-    for (const ColumnHeading& heading : layout_.headings)
-      print(ansi_text(heading.text), kHeadingY, heading.x, kHeadingSize);
+    for (std::size_t i = 0; i < headings_.size(); ++i)
+      print(headings_[i], kHeadingY, layout_.headings[i].x, kHeadingSize);
   }
 
   void print_product(const TProduto& produto) {
@@ -135,7 +142,10 @@ class PageDrawer {
   report::Report& sender_;
   dad_state& state_;
   const HeaderCaptions& captions_;
+  // The constant texts in the reports' code page, converted once a report.
   const std::string page_label_ = ansi_text("página ");
+  const std::string continuation_ = ansi_text(layout_.continuation);
+  const std::vector<std::string> headings_ = heading_texts(layout_);
   std::int32_t pagina_ = 0;
   double y_ = layout_.y_start;
 };
