@@ -29,6 +29,13 @@ TextoGravavel gravavel(std::string texto) {
   return {std::move(texto), virgula};
 }
 
+// Name and unit lose their outer blanks only once the line ends are out, so
+// that a blank beside a dropped CR or LF does not stay at an end.
+TextoGravavel aparado(TextoGravavel texto) {
+  texto.bytes = retira_brancos(std::move(texto.bytes));
+  return texto;
+}
+
 void acrescenta_entre_aspas(std::string& linha, const std::string& texto) {
   linha += '"';
   for (char c : texto) {
@@ -63,8 +70,8 @@ std::string campo_de_texto(std::string& linha, bool com_aspas) {
 }  // namespace
 
 std::string linha_produto(const TProduto& produto) {
-  const TextoGravavel nome = gravavel(retira_brancos(produto.nome));
-  const TextoGravavel unidade = gravavel(retira_brancos(produto.unidade));
+  const TextoGravavel nome = aparado(gravavel(produto.nome));
+  const TextoGravavel unidade = aparado(gravavel(produto.unidade));
   const TextoGravavel marca = gravavel(produto.marca);
   const bool com_aspas = nome.virgula || unidade.virgula || marca.virgula;
   std::string linha;

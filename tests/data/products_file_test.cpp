@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     produto(7, "\"X\"", "A,B", 1, "\"", 0),
                     "7,1,\"\"\"X\"\"\",\"A,B\",1.000,\"\"\"\",0.0000"},
         WrittenLine{"cr_and_lf_are_left_out", produto(8, "A\rB", "C\nD", 1, "E\r\nF", 0),
-                    "8,1,AB,CD,1.000,EF,0.0000"}),
+                    "8,1,AB,CD,1.000,EF,0.0000"},
+        WrittenLine{"blanks_beside_a_line_end_are_trimmed_too",
+                    produto(9, " A \r", "\n B ", 1, " C \r", 0), "9,1,A,B,1.000, C ,0.0000"}),
     [](const auto& info) { return std::string(info.param.row); });
 
 struct ReadLine {

@@ -83,8 +83,10 @@ TEST_F(RoundTrip, CarriesEveryByteButTheLineEnds) {
 }
 
 TEST_F(RoundTrip, LeavesOutTheLineEndsAndKeepsTheNextProducts) {
-  expect_round_trip({produto(1, "A\r\nB", "C\rD", 1, "E\nF", 2), produto(2, "G", "H", 3, "I", 4)},
-                    {produto(1, "AB", "CD", 1, "EF", 2), produto(2, "G", "H", 3, "I", 4)});
+  expect_round_trip({produto(1, "A\r\nB", "C\rD", 1, "E\nF", 2), produto(2, "G", "H", 3, "I", 4),
+                     produto(3, " A \r", "\n B ", 5, " C \r", 6)},
+                    {produto(1, "AB", "CD", 1, "EF", 2), produto(2, "G", "H", 3, "I", 4),
+                     produto(3, "A", "B", 5, " C ", 6)});
 }
 
 }  // namespace
