@@ -1,5 +1,8 @@
 #include "data/comma_text.h"
 
+#include <utility>
+
+#include "data/quoted_text.h"
 #include "platform/rtl/errors.h"
 
 namespace {
@@ -9,23 +12,11 @@ bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The item that starts with the double quote at `pos`; leaves `pos` after it.
 std::string quoted_item(std::string_view line, std::size_t& pos) {
-  std::string item;
-  std::size_t i = pos + 1;
-  for (; i < line.size(); ++i) {
-    if (line[i] != '"') {
-      item.push_back(line[i]);
-    } else if (i + 1 < line.size() && line[i + 1] == '"') {
-      item.push_back('"');
-      ++i;
-    } else {
-      pos = i + 1;
-      return item;
-    }
-  }
+  QuotedText quoted = read_quoted(line, pos);
+  pos = quoted.end;
   // Without a closing quote the list drops the line's last character.
-  pos = line.size();
-  if (!item.empty()) item.pop_back();
-  return item;
+  if (!quoted.closed && !quoted.text.empty()) quoted.text.pop_back();
+  return std::move(quoted.text);
 }
 
 }  // namespace

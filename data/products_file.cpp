@@ -1,9 +1,11 @@
 #include "data/products_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/field_cut.h"
 #include "data/numbers.h"
+#include "data/quoted_text.h"
 #include "data/text_forms.h"
 
 namespace {
@@ -50,21 +52,11 @@ void acrescenta_entre_aspas(std::string& linha, const std::string& texto) {
 // is cut at the next comma.
 std::string campo_de_texto(std::string& linha, bool com_aspas) {
   if (!com_aspas || linha.empty() || linha[0] != '"') return field_cut(linha);
-  std::string texto;
-  for (std::size_t i = 1; i < linha.size(); ++i) {
-    if (linha[i] != '"') {
-      texto += linha[i];
-    } else if (i + 1 < linha.size() && linha[i + 1] == '"') {
-      texto += '"';
-      ++i;
-    } else if (i + 1 < linha.size() && linha[i + 1] == ',') {
-      linha.erase(0, i + 2);
-      return texto;
-    } else {
-      break;
-    }
-  }
-  return field_cut(linha);
+  QuotedText campo = read_quoted(linha, 0);
+  if (!campo.closed || campo.end >= linha.size() || linha[campo.end] != ',')
+    return field_cut(linha);
+  linha.erase(0, campo.end + 1);
+  return std::move(campo.text);
 }
 
 }  // namespace

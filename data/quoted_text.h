@@ -1,0 +1,17 @@
+#pragma once
+// How a text between double quotes is undone, for every line reader that
+// meets one: it runs from the opening quote to the next lone quote, and a
+// doubled quote inside stands for one. What a text left open gives, and what
+// may follow the closing quote, each reader decides for itself.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct QuotedText {
+  std::string text;     // after the opening quote, doubled quotes undone
+  std::size_t end = 0;  // just after the closing quote; the line's size when open
+  bool closed = false;
+};
+
+// The quoted text whose opening quote stands at `open` in `line`.
+QuotedText read_quoted(std::string_view line, std::size_t open);
