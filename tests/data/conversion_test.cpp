@@ -17,19 +17,12 @@ using Events = std::vector<std::string>;
 const char kConvertendo[] = "begin Convertendo arquivo de produtos...";
 const char kGravando[] = "begin Gravando dados dos produtos...";
 
-TCliente cabecalho() {
-  TCliente cliente;
-  cliente.cidade = "PORTO DAS ACACIAS";
-  cliente.fornecedor = "PAPELARIA MODELO";
-  cliente.processo = "123/24";
-  cliente.tipo = "CONVITE";
-  cliente.cnpj_cpf = "11222333000181";
-  return cliente;
-}
-
 class Conversion : public InDiskette {
  protected:
-  Conversion() { state.cliente = cabecalho(); }
+  Conversion() {
+    state.cliente = cabecalho("PORTO DAS ACACIAS", "PAPELARIA MODELO", "123/24", "CONVITE",
+                              "11222333000181", 0);
+  }
 
   std::int32_t flag_in_file() {
     return decode_cliente(TempFolder::read("cliente.tmr")).tabela_criada;

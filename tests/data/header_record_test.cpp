@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "data/in_diskette.h"
 #include "platform/rtl/errors.h"
 #include "support/temp_folder.h"
 
@@ -27,16 +28,8 @@ std::string text_at(const std::string& record, Field field) {
   return record.substr(field.offset + 1, static_cast<unsigned char>(record[field.offset]));
 }
 
-TCliente sample() {
-  TCliente cliente;
-  cliente.cidade = "S\xe3o Jos\xe9 dos Campos";
-  cliente.fornecedor = "Papelaria Central";
-  cliente.processo = "202400/12";
-  cliente.tipo = "Preg\xe3o";
-  cliente.cnpj_cpf = "11222333000181";
-  cliente.tabela_criada = 1;
-  return cliente;
-}
+const TCliente kSample = cabecalho("S\xe3o Jos\xe9 dos Campos", "Papelaria Central", "202400/12",
+                                   "Preg\xe3o", "11222333000181", 1);
 
 TEST(ClienteRecord, LaysOutEveryFieldAtItsOffset) {
   std::string expected(kClienteRecordSize, '\0');
@@ -46,7 +39,7 @@ TEST(ClienteRecord, LaysOutEveryFieldAtItsOffset) {
   place(expected, kTipo, "Preg\xe3o");
   place(expected, kCnpj, "11222333000181");
   expected[kFlag] = 1;
-  EXPECT_EQ(encode_cliente(sample()), expected);
+  EXPECT_EQ(encode_cliente(kSample), expected);
 }
 
 TEST(ClienteRecord, FullFieldsFillTheirCapacity) {
@@ -78,13 +71,12 @@ TEST(ClienteRecord, TheFlagIsLittleEndian) {
 }
 
 TEST(ClienteRecord, ReadsBackWhatItWrote) {
-  const TCliente cliente = decode_cliente(encode_cliente(sample()));
-  const TCliente original = sample();
-  EXPECT_EQ(cliente.cidade, original.cidade);
-  EXPECT_EQ(cliente.fornecedor, original.fornecedor);
-  EXPECT_EQ(cliente.processo, original.processo);
-  EXPECT_EQ(cliente.tipo, original.tipo);
-  EXPECT_EQ(cliente.cnpj_cpf, original.cnpj_cpf);
+  const TCliente cliente = decode_cliente(encode_cliente(kSample));
+  EXPECT_EQ(cliente.cidade, kSample.cidade);
+  EXPECT_EQ(cliente.fornecedor, kSample.fornecedor);
+  EXPECT_EQ(cliente.processo, kSample.processo);
+  EXPECT_EQ(cliente.tipo, kSample.tipo);
+  EXPECT_EQ(cliente.cnpj_cpf, kSample.cnpj_cpf);
   EXPECT_EQ(cliente.tabela_criada, 1);
 }
 
@@ -115,7 +107,7 @@ TEST(ClienteRecord, ALengthAboveTheCapacityReadsAsTheCapacity) {
 TEST(ClienteRecord, AShortRecordReadsBeyondItsEnd) {
   for (std::size_t size : {std::size_t{0}, std::size_t{1}, kClienteRecordSize - 1}) {
     try {
-      decode_cliente(encode_cliente(sample()).substr(0, size));
+      decode_cliente(encode_cliente(kSample).substr(0, size));
       ADD_FAILURE() << "no error for a record of " << size << " bytes";
     } catch (const rtl::EInOutError& error) {
       EXPECT_STREQ(error.what(), "Read beyond end of file") << size << " bytes";
@@ -137,25 +129,25 @@ class ClienteFile : public ::testing::Test {
 };
 
 TEST_F(ClienteFile, WritesExactlyOneRecord) {
-  write_cliente_file(sample());
-  EXPECT_EQ(TempFolder::read("cliente.tmr"), encode_cliente(sample()));
+  write_cliente_file(kSample);
+  EXPECT_EQ(TempFolder::read("cliente.tmr"), encode_cliente(kSample));
   EXPECT_EQ(folder.names(), std::set<std::string>{"cliente.tmr"});
 }
 
 TEST_F(ClienteFile, ALongerFileReadsItsFirstRecord) {
-  TempFolder::write("cliente.tmr", encode_cliente(sample()) + "trailing bytes");
+  TempFolder::write("cliente.tmr", encode_cliente(kSample) + "trailing bytes");
   EXPECT_EQ(read_cliente_file().fornecedor.str(), "Papelaria Central");
 }
 
 TEST_F(ClienteFile, AShortFileReadsBeyondItsEnd) {
-  TempFolder::write("cliente.tmr", encode_cliente(sample()).substr(0, 175));
+  TempFolder::write("cliente.tmr", encode_cliente(kSample).substr(0, 175));
   expect_error("Read beyond end of file");
   TempFolder::write("cliente.tmr", "");
   expect_error("Read beyond end of file");
 }
 
 TEST_F(ClienteFile, AReadOnlyFileIsDenied) {
-  TempFolder::write("cliente.tmr", encode_cliente(sample()));
+  TempFolder::write("cliente.tmr", encode_cliente(kSample));
   ::chmod("cliente.tmr", 0444);
   expect_error("File access denied");
 }
@@ -163,7 +155,7 @@ TEST_F(ClienteFile, AReadOnlyFileIsDenied) {
 TEST_F(ClienteFile, AMissingFileIsNotFound) { expect_error("File not found"); }
 
 TEST_F(ClienteFile, ANameInOtherLetterCaseIsTheFile) {
-  TempFolder::write("CLIENTE.TMR", encode_cliente(sample()));
+  TempFolder::write("CLIENTE.TMR", encode_cliente(kSample));
   EXPECT_EQ(read_cliente_file().cnpj_cpf.str(), "11222333000181");
 }
 

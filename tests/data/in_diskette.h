@@ -1,6 +1,7 @@
 #pragma once
 // The product-table tests run in a fresh folder, with a fresh state and a
-// recording progress window, and leave no fault planned.
+// recording progress window, and leave no fault planned. The builders below
+// make a product and a header record from their fields.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,4 +30,17 @@ inline TProduto produto(std::int32_t codigo, const std::string& nome, const std:
   p.marca = marca;
   p.valor_unitario = valor_unitario;
   return p;
+}
+
+inline TCliente cabecalho(const std::string& cidade, const std::string& fornecedor,
+                          const std::string& processo, const std::string& tipo,
+                          const std::string& cnpj_cpf, std::int32_t tabela_criada) {
+  TCliente c;
+  c.cidade = cidade;
+  c.fornecedor = fornecedor;
+  c.processo = processo;
+  c.tipo = tipo;
+  c.cnpj_cpf = cnpj_cpf;
+  c.tabela_criada = tabela_criada;
+  return c;
 }
