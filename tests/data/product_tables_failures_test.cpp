@@ -40,12 +40,7 @@ class ProductTableFailures : public InDiskette {
 TEST_F(ProductTableFailures, MissingProductsFileLeavesTheTableAndTheCounters) {
   TempFolder::write("regdes.txt", "");
   previous_load();
-  try {
-    carrega_matriz(state, "A", progress);
-    FAIL() << "the load went through";
-  } catch (const rtl::EInOutError& error) {
-    EXPECT_STREQ(error.what(), "File not found");
-  }
+  EXPECT_EQ(message_of([&] { carrega_matriz(state, "A", progress); }), "File not found");
   ASSERT_EQ(state.produtos.size(), 1u);
   EXPECT_EQ(state.produtos[0].nome.str(), "OLD");
   EXPECT_EQ(state.total_produtos, 11);
@@ -140,12 +135,7 @@ class SavedTable : public ProductTableFailures {
 
 TEST_F(SavedTable, AReadOnlyFileIsNotReplaced) {
   ASSERT_EQ(::chmod("dados.tmr", 0444), 0);
-  try {
-    grava_dados(state, progress);
-    FAIL() << "the save went through";
-  } catch (const rtl::EInOutError& error) {
-    EXPECT_STREQ(error.what(), "File access denied");
-  }
+  EXPECT_EQ(message_of([&] { grava_dados(state, progress); }), "File access denied");
   expect_nothing_lost();
 }
 
@@ -157,12 +147,7 @@ TEST_F(SavedTable, AWriteProtectedDisketteIsNotWritten) {
 
 TEST_F(SavedTable, AFullDiskInTheMiddleLeavesTheOldFileWhole) {
   rtl::faults::fail(Op::Write, 2000, ENOSPC);
-  try {
-    grava_dados(state, progress);
-    FAIL() << "the save went through";
-  } catch (const rtl::EInOutError& error) {
-    EXPECT_STREQ(error.what(), "Disk full");
-  }
+  EXPECT_EQ(message_of([&] { grava_dados(state, progress); }), "Disk full");
   expect_nothing_lost();
   EXPECT_EQ(progress.position, 66);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The input/output code that an operation raised, or 0 when it raised nothing.
+// The input/output code, or the message, that an operation raised: 0 or the
+// empty text when it raised nothing.
+#include <string>
 #include <utility>
 
 #include "platform/rtl/errors.h"
@@ -12,4 +14,14 @@ int io_code_of(Operation&& operation) {
     return error.code();
   }
   return 0;
+}
+
+template <typename Operation>
+std::string message_of(Operation&& operation) {
+  try {
+    std::forward<Operation>(operation)();
+  } catch (const rtl::EInOutError& error) {
+    return error.what();
+  }
+  return std::string();
 }
