@@ -1,18 +1,25 @@
 // "&Listagem de produtos" and "&Conferência de preços": conversion, loads,
 // the test for a priced product, the engine's settings and run, the release,
-// and what Cancel in "Output Options" or in "Report Status" leaves behind.
+// what Cancel in "Output Options" or in "Report Status" leaves behind, and a
+// failure of the conversion or of the load.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "data/header_record.h"
 #include "main_window.h"
 #include "platform/report/preview_dialog.h"
+#include "platform/rtl/faults.h"
+#include "platform/rtl/file_names.h"
 #include "platform/vcl/label.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
 #include "report/dialog_script.h"
 #include "window/tbarra.h"
@@ -230,6 +237,23 @@ TEST_F(ReportCommands, EachRunMakesItsOwnSettings) {
   EXPECT_TRUE(script.finished());
 }
 
+TEST_F(ReportCommands, ListingThatConvertsLeavesTheUnitsFileInTheHelpOnView) {
+  TempFolder::write("REGMED.TXT", "RM RESMA\r\nCX CAIXA\r\nGL GAL\xc3O\r\n");
+  window.show();
+  form().Memo1->loadText(TempFolder::read("LEIAME.TXT"));
+  form().Memo1->show();
+  ASSERT_EQ(form().Memo1->displayedLines().at(0), "TAMIREL - AJUDA DA TELA PRINCIPAL");
+  expect_setup(QDialog::Accepted);
+  expect_preview();
+  form().Listagem1->click();
+
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(state().cliente.tabela_criada, 1);
+  EXPECT_TRUE(form().Memo1->isVisible());
+  EXPECT_EQ(form().Memo1->displayedLines(),
+            (std::vector<std::string>{"RM RESMA", "CX CAIXA", "GL GAL\xc3O"}));
+}
+
 // Cancel in either engine window, for either command.
 struct Command {
   const char* name;
@@ -271,5 +295,87 @@ INSTANTIATE_TEST_SUITE_P(Commands, CancelledRun,
                          ::testing::Values(Command{"Listing", &TForm1::Listagem1},
                                            Command{"PriceCheck", &TForm1::Conferncia1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A failure of the conversion or of the load, for either command.
+enum class Failure { UnitsFileMissing, WorkingFileNotFound, WorkingFileHeld };
+
+struct FailedStep {
+  const char* name;
+  vcl::MenuItem* TForm1::*item;
+  Failure failure;
+  const char* caption;  // the progress window's, left on screen by the failing step
+};
+
+class FailedRun : public ReportCommands, public ::testing::WithParamInterface<FailedStep> {
+ protected:
+  ~FailedRun() override { rtl::faults::clear(); }
+
+  // Plans the row's failure and returns the text of its error box.
+  QString plan() {
+    switch (GetParam().failure) {
+      case Failure::UnitsFileMissing:
+        std::remove("REGMED.TXT");
+        return QString::fromStdString("Cannot open file \"" + rtl::full_path("regmed.txt") +
+                                      "\". No such file or directory.");
+      case Failure::WorkingFileNotFound:
+        state().cliente.tabela_criada = 1;
+        rtl::faults::fail(rtl::faults::Op::Open, 1, ENOENT);
+        return QStringLiteral("File not found.");
+      case Failure::WorkingFileHeld:
+        state().cliente.tabela_criada = 1;
+        rtl::faults::fail(rtl::faults::Op::Open, 1, EACCES);
+        return QStringLiteral("File access denied.");
+    }
+    return QString();
+  }
+
+  // Tables that an earlier command left loaded.
+  void previous_tables() {
+    TProduto anterior;
+    anterior.nome = "ANTERIOR";
+    state().produtos = {anterior};
+    state().total_produtos = 11;
+  }
+};
+
+TEST_P(FailedRun, EndsInTheErrorBoxWithoutARun) {
+  TempFolder::write("dados.tmr", kOnePriced);
+  const std::string cliente = TempFolder::read("cliente.tmr");
+  previous_tables();
+  const QString message = plan();
+  const std::int32_t flag = state().cliente.tabela_criada;
+  (form().*GetParam().item)->click();
+
+  ASSERT_EQ(window.modals.messages.size(), 1u);
+  EXPECT_EQ(window.modals.messages[0].caption, QStringLiteral("Tamirel"));
+  EXPECT_EQ(window.modals.messages[0].text, message);
+  EXPECT_EQ(window.modals.messages[0].icon, vcl::MessageIcon::Error);
+  EXPECT_EQ(window.modals.messages[0].buttons, vcl::MessageButtons::Ok);
+  EXPECT_TRUE(script.shown.empty()) << "\"Output Options\" opened";
+
+  ASSERT_EQ(state().produtos.size(), 1u);
+  EXPECT_EQ(state().produtos[0].nome.str(), "ANTERIOR");
+  EXPECT_EQ(state().total_produtos, 11);
+  EXPECT_EQ(state().cliente.tabela_criada, flag);
+  EXPECT_EQ(TempFolder::read("cliente.tmr"), cliente);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kOnePriced);
+  EXPECT_TRUE(barra.isVisible());
+  EXPECT_EQ(barra.windowTitle(), QString::fromUtf8(GetParam().caption));
+}
+
+const char kConvertendo[] = "Convertendo arquivo de produtos...";
+const char kCarregando[] = "Carregando dados dos produtos...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedRun,
+    ::testing::Values(FailedStep{"ListingWithoutTheUnitsFile", &TForm1::Listagem1,
+                                 Failure::UnitsFileMissing, kConvertendo},
+                      FailedStep{"PriceCheckWithoutTheUnitsFile", &TForm1::Conferncia1,
+                                 Failure::UnitsFileMissing, kConvertendo},
+                      FailedStep{"ListingWithTheWorkingFileNotFound", &TForm1::Listagem1,
+                                 Failure::WorkingFileNotFound, kCarregando},
+                      FailedStep{"PriceCheckWithTheWorkingFileHeldByAnotherProgram",
+                                 &TForm1::Conferncia1, Failure::WorkingFileHeld, kCarregando}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
