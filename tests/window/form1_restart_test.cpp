@@ -59,7 +59,7 @@ TEST_F(Restart, OkRebuildsTheWorkingFilesUnderTheProgressWindow) {
   EXPECT_EQ(flag_in_file(), 1);
   EXPECT_EQ(form().state.cliente.tabela_criada, 1);
   EXPECT_EQ(TempFolder::read("regin.txt"), kRegin);
-  EXPECT_FALSE(form().Memo1->isVisible());
+  EXPECT_TRUE(form().Memo1->isHidden());
   EXPECT_FALSE(barra.isVisible());
   EXPECT_EQ(barra.windowTitle(), QStringLiteral("Gravando dados dos produtos..."));
   ASSERT_EQ(window.modals.messages.size(), 2u);
@@ -91,7 +91,7 @@ TEST_F(Restart, CancelChangesNoFileAndHidesTheHelp) {
   EXPECT_EQ(TempFolder::read("dados.tmr"), kPriced);
   EXPECT_EQ(TempFolder::read("cliente.tmr"), cliente);
   EXPECT_EQ(TempFolder::read("regin.txt"), kRegin);
-  EXPECT_FALSE(form().Memo1->isVisible());
+  EXPECT_TRUE(form().Memo1->isHidden());
   ASSERT_EQ(window.modals.messages.size(), 1u);
   EXPECT_EQ(window.modals.messages[0].text, kQuestion);
   EXPECT_EQ(form().state.cliente.tabela_criada, 0);
