@@ -69,7 +69,6 @@ const ReportKind kPriceCheck{"C", report::poLandScape};
 // The settings the command makes before its run, and the run itself.
 RunTimes run(const ReportKind& kind,
              const std::function<void(const report::Document&)>& keep = {}) {
-  ensure_application();
   dad_state& state = quotation();
   state.tipo_relatorio = kind.tipo_relatorio;
   report::ReportSystem system;

@@ -4,14 +4,13 @@
 // painted with page 1. No printer is installed, "Output Options" is answered
 // with its preselected destination (the preview), and the preview is shown,
 // painted once and closed in place of its modal loop.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 
 #include "platform/report/page_view.h"
@@ -24,20 +23,6 @@ using BenchClock = std::chrono::steady_clock;
 
 inline double seconds_between(BenchClock::time_point from, BenchClock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
-}
-
-inline void ensure_application() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The offscreen platform warns on every window shown, burying the figures.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtWarningMsg || !message.contains(QLatin1String("propagateSizeHints")))
-      std::fprintf(stderr, "%s\n", qPrintable(message));
-  });
-  static int argc = 1;
-  static char name[] = "tamirel_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
 }
 
 struct RunTimes {
