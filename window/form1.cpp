@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
 #include <stdexcept>
@@ -100,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   create_status_bar();
   create_menu();
   create_report_commands();
+  create_entry_commands();
   set_tab_order();
   FormCreate();
 }
@@ -300,12 +299,4 @@ void TForm1::showEvent(QShowEvent* event) {
   }
   QMainWindow::showEvent(event);
   FormShow();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program, whatever other window is left on
-  // screen; the quit waits for the message loop, which may not run yet.
-  event->accept();
-  QMetaObject::invokeMethod(
-      this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }

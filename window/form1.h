@@ -11,8 +11,11 @@
 //   form1_products.cpp the product tables and the conversion
 //   form1_restart.cpp  "R&ecomeçar"
 //   form1_reports.cpp  "&Listagem de produtos", "&Conferência de preços", the print callback
-// Further concerns (entry screen, price and brand keys, search, help, reports)
-// add their own files with their handlers as methods of this class.
+//   form1_entry.cpp    the entry screen: "&Cotação Geral", the display, the steps, "Voltar"
+//   form1_price.cpp    the price and brand fields
+//   form1_close.cpp    a close from outside the program's commands
+// Further concerns (search, help, the final proposal) add their own files with
+// their handlers as methods of this class.
 //
 // The window owns the program state; the long file tasks reach the progress
 // window through barra(), which the program block attaches after creating it.
@@ -136,6 +139,18 @@ class TForm1 : public QMainWindow {
   void Conferncia1Click();
   void RvSystem1Print(report::Report& Sender);
 
+  // The entry screen (form1_entry.cpp) and its price and brand fields
+  // (form1_price.cpp).
+  void Cotao2Click();
+  void entra_dados();
+  void proxClick();
+  void anteriorClick();
+  void voltaClick();
+  void vr_unitarioChange();
+  void marcaChange();
+  void vr_unitarioKeyPress(char& Key);
+  void marcaKeyPress(char& Key);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -149,6 +164,9 @@ class TForm1 : public QMainWindow {
   void create_status_bar();
   void create_menu();
   void create_report_commands();
+  void create_entry_commands();
+  bool in_product_entry() const;
+  TProduto* current_product();
   void connect_hint_handler();
   void set_tab_order();
   void enable_commands(bool on);
