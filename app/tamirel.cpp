@@ -3,8 +3,11 @@
 #include <QApplication>
 
 #include "app/application_error.h"
+#include "app/close_requests.h"
 #include "app/diskette_check.h"
+#include "platform/rtl/folder_lock.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/modals.h"
 #include "window/form1.h"
 #include "window/tbarra.h"
 
@@ -15,6 +18,13 @@ int run_tamirel(int argc, char** argv) {
 
 int tamirel_program() {
   return with_last_resort_handler([] {
+    rtl::FolderLock::Outcome claim;
+    const auto lock = rtl::FolderLock::claim(claim);
+    if (claim == rtl::FolderLock::Outcome::HeldElsewhere) {
+      vcl::show_information(QString::fromUtf8(
+          "O Tamirel já está aberto nesta pasta.\rUse a janela que já está aberta."));
+      return 0;
+    }
     if (!diskette_ok()) return 0;
     return start_program();
   });
@@ -27,6 +37,7 @@ int start_program() {
   TForm1 Form1;
   Tbarra barra;
   Form1.set_progress_window(&barra);
+  CloseRequests close_requests(Form1);
   // The main window's close ends the loop, also a close in its show step
   // before the loop runs: the loop then ends as soon as it starts.
   Form1.show();

@@ -1,0 +1,15 @@
+#pragma once
+// SIGTERM and SIGHUP turned into a readable descriptor, so that the message
+// loop can answer them as a close request instead of the process dying with
+// unsaved work.
+
+namespace rtl {
+
+// Installs the handlers (once per process) and returns the descriptor that
+// becomes readable on each such signal, or -1 when it cannot be set up.
+int termination_signal_descriptor();
+
+// Empties the descriptor after it became readable.
+void drain_termination_signals();
+
+}  // namespace rtl
