@@ -12,11 +12,11 @@ bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The item that starts with the double quote at `pos`; leaves `pos` after it.
 std::string quoted_item(std::string_view line, std::size_t& pos) {
-  QuotedText quoted = read_quoted(line, pos);
-  pos = quoted.end;
+  QuotedText item = read_quoted(line, pos);
+  pos = item.end;
   // Without a closing quote the list drops the line's last character.
-  if (!quoted.closed && !quoted.text.empty()) quoted.text.pop_back();
-  return std::move(quoted.text);
+  if (!item.closed && !item.text.empty()) item.text.pop_back();
+  return std::move(item.text);
 }
 
 }  // namespace

@@ -1,35 +1,24 @@
 #include "data/header_conversion.h"
 
 #include <string_view>
+#include <utility>
 
 #include "data/header_line.h"
 #include "data/header_record.h"
+#include "data/quoted_text.h"
 #include "data/text_forms.h"
 
 namespace {
 
 constexpr auto npos = std::string::npos;
 
-// The quote that closes the quoted text starting at text[0]: the next one not
-// doubled; npos when none does.
-std::size_t closing_quote(std::string_view text) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] != '"') continue;
-    if (i + 1 < text.size() && text[i + 1] == '"')
-      ++i;
-    else
-      return i;
-  }
-  return npos;
-}
-
 // Where the next item ends: the first comma, after the closing quote when the
 // item is quoted. An unclosed quote groups nothing.
 std::size_t item_end(std::string_view rest) {
   std::size_t from = 0;
   if (!rest.empty() && rest[0] == '"') {
-    const std::size_t quote = closing_quote(rest);
-    if (quote != npos) from = quote + 1;
+    const QuotedText item = read_quoted(rest, 0);
+    if (item.closed) from = item.end;
   }
   return rest.find(',', from);
 }
@@ -44,20 +33,15 @@ std::string take_item(std::string& rest) {
   return item;
 }
 
-// Drops the first and the last character, whatever they are; between a quote
-// and its closing quote a doubled quote stands for one.
+// Drops the first and the last character, whatever they are; an item that is
+// one quoted text from end to end reads a doubled quote inside as one.
 std::string unquote(std::string_view item) {
   if (item.size() < 2) return {};
-  std::string text;
-  if (item[0] == '"' && closing_quote(item) == item.size() - 1) {
-    for (std::size_t i = 1; i + 1 < item.size(); ++i) {
-      text.push_back(item[i]);
-      if (item[i] == '"') ++i;
-    }
-  } else {
-    text = item.substr(1, item.size() - 2);
+  if (item[0] == '"') {
+    QuotedText whole = read_quoted(item, 0);
+    if (whole.closed && whole.end == item.size()) return std::move(whole.text);
   }
-  return text;
+  return std::string(item.substr(1, item.size() - 2));
 }
 
 }  // namespace

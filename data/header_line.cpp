@@ -1,6 +1,7 @@
 #include "data/header_line.h"
 
 #include "data/comma_text.h"
+#include "data/quoted_text.h"
 #include "platform/rtl/safe_file.h"
 #include "platform/rtl/text_reader.h"
 
@@ -9,15 +10,6 @@ namespace {
 constexpr const char* kHeaderFile = "regcab.txt";
 
 bool is_control_or_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string quoted(const std::string& item) {
-  std::string text = "\"";
-  for (char c : item) {
-    text.push_back(c);
-    if (c == '"') text.push_back('"');
-  }
-  return text + "\"";
-}
 
 }  // namespace
 
@@ -41,8 +33,8 @@ std::string registration_line(const std::vector<std::string>& items, const std::
   const std::string& item3 = list_item(items, 3);
   const std::string& processo = list_item(items, 4);
   const std::string& tipo = list_item(items, 5);
-  return quoted(cidade) + "," + item1 + "," + quoted(nome) + "," + quoted(item3) + "," +
-         quoted(processo) + "," + quoted(tipo) + "," + quoted(cnpj);
+  return write_quoted(cidade) + "," + item1 + "," + write_quoted(nome) + "," + write_quoted(item3) +
+         "," + write_quoted(processo) + "," + write_quoted(tipo) + "," + write_quoted(cnpj);
 }
 
 void rewrite_header(const std::string& line) {

@@ -10,95 +10,86 @@
 
 namespace {
 
-constexpr int kVirgulasDaLinha = 6;
+constexpr int kCommasInAPlainLine = 6;
 
 // A text as the line can carry it: without CR and LF, and whether it holds a
 // comma.
-struct TextoGravavel {
+struct StorableText {
   std::string bytes;
-  bool virgula = false;
+  bool comma = false;
 };
 
-TextoGravavel gravavel(std::string texto) {
-  bool virgula = false;
+StorableText storable(std::string text) {
+  bool comma = false;
   std::size_t kept = 0;
-  for (char c : texto) {
+  for (char c : text) {
     if (c == '\r' || c == '\n') continue;
-    virgula = virgula || c == ',';
-    texto[kept++] = c;
+    comma = comma || c == ',';
+    text[kept++] = c;
   }
-  texto.resize(kept);
-  return {std::move(texto), virgula};
+  text.resize(kept);
+  return {std::move(text), comma};
 }
 
 // Name and unit lose their outer blanks only once the line ends are out, so
 // that a blank beside a dropped CR or LF does not stay at an end.
-TextoGravavel aparado(TextoGravavel texto) {
-  texto.bytes = retira_brancos(std::move(texto.bytes));
-  return texto;
-}
-
-void acrescenta_entre_aspas(std::string& linha, const std::string& texto) {
-  linha += '"';
-  for (char c : texto) {
-    if (c == '"') linha += '"';
-    linha += c;
-  }
-  linha += '"';
+StorableText trimmed(StorableText text) {
+  text.bytes = retira_brancos(std::move(text.bytes));
+  return text;
 }
 
 // In a line that carries quotes: a field that opens with a quote, closes with a
 // lone quote and is followed by a comma is taken without its quotes; any other
 // is cut at the next comma.
-std::string campo_de_texto(std::string& linha, bool com_aspas) {
-  if (!com_aspas || linha.empty() || linha[0] != '"') return field_cut(linha);
-  QuotedText campo = read_quoted(linha, 0);
-  if (!campo.closed || campo.end >= linha.size() || linha[campo.end] != ',')
+std::string text_field(std::string& linha, bool with_quotes) {
+  if (!with_quotes || linha.empty() || linha[0] != '"') return field_cut(linha);
+  QuotedText field = read_quoted(linha, 0);
+  if (!field.closed || field.end >= linha.size() || linha[field.end] != ',')
     return field_cut(linha);
-  linha.erase(0, campo.end + 1);
-  return std::move(campo.text);
+  linha.erase(0, field.end + 1);
+  return std::move(field.text);
 }
 
 }  // namespace
 
 std::string linha_produto(const TProduto& produto) {
-  const TextoGravavel nome = aparado(gravavel(produto.nome));
-  const TextoGravavel unidade = aparado(gravavel(produto.unidade));
-  const TextoGravavel marca = gravavel(produto.marca);
-  const bool com_aspas = nome.virgula || unidade.virgula || marca.virgula;
+  const StorableText nome = trimmed(storable(produto.nome));
+  const StorableText unidade = trimmed(storable(produto.unidade));
+  const StorableText marca = storable(produto.marca);
+  const bool with_quotes = nome.comma || unidade.comma || marca.comma;
   std::string linha;
   linha.reserve(96);
   linha += whole_number(produto.codigo);
-  auto campo = [&](const TextoGravavel& texto) {
+  auto add_text = [&](const StorableText& text) {
     linha += ',';
-    if (com_aspas && (texto.virgula || (!texto.bytes.empty() && texto.bytes[0] == '"')))
-      acrescenta_entre_aspas(linha, texto.bytes);
+    if (with_quotes && (text.comma || (!text.bytes.empty() && text.bytes[0] == '"')))
+      linha += write_quoted(text.bytes);
     else
-      linha += texto.bytes;
+      linha += text.bytes;
   };
   linha += ",1";
-  campo(nome);
-  campo(unidade);
+  add_text(nome);
+  add_text(unidade);
   linha += ',';
   linha += retira_brancos(fixed_number(produto.quantidade, 8, 3));
-  campo(marca);
+  add_text(marca);
   linha += ',';
   linha += retira_brancos(fixed_number(produto.valor_unitario, 9, 4));
   return linha;
 }
 
 void le_produto(std::string& linha, TProduto& produto, std::int32_t& codigo_erro) {
-  const bool com_aspas = std::count(linha.begin(), linha.end(), ',') > kVirgulasDaLinha;
+  const bool with_quotes = std::count(linha.begin(), linha.end(), ',') > kCommasInAPlainLine;
   const WholeReading codigo = read_whole(field_cut(linha));
   produto.codigo = codigo.value;
   codigo_erro = codigo.error_position;
   field_cut(linha);  // the digit 1
-  produto.nome = campo_de_texto(linha, com_aspas);
-  produto.unidade = campo_de_texto(linha, com_aspas);
+  produto.nome = text_field(linha, with_quotes);
+  produto.unidade = text_field(linha, with_quotes);
   const RealReading quantidade = read_real(field_cut(linha));
   produto.quantidade = quantidade.value;
   codigo_erro = quantidade.error_position;
-  produto.marca = campo_de_texto(linha, com_aspas);
+  produto.marca = text_field(linha, with_quotes);
   const RealReading valor = read_real(linha);
   produto.valor_unitario = valor.value;
   codigo_erro = valor.error_position;

@@ -17,3 +17,15 @@ QuotedText read_quoted(std::string_view line, std::size_t open) {
   quoted.end = line.size();
   return quoted;
 }
+
+std::string write_quoted(std::string_view text) {
+  std::string written;
+  written.reserve(text.size() + 2);
+  written += '"';
+  for (char c : text) {
+    if (c == '"') written += '"';
+    written += c;
+  }
+  written += '"';
+  return written;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// How a text between double quotes is undone, for every line reader that
-// meets one: it runs from the opening quote to the next lone quote, and a
+// Texts between double quotes, for every line reader and writer that meets
+// one: a quoted text runs from the opening quote to the next lone quote, and a
 // doubled quote inside stands for one. What a text left open gives, and what
 // may follow the closing quote, each reader decides for itself.
 #include <cstddef>
@@ -15,3 +15,7 @@ struct QuotedText {
 
 // The quoted text whose opening quote stands at `open` in `line`.
 QuotedText read_quoted(std::string_view line, std::size_t open);
+
+// `text` between double quotes with each quote inside doubled: read_quoted
+// gives it back whole.
+std::string write_quoted(std::string_view text);

@@ -37,4 +37,36 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"a_lone_quote_at_the_end", "X\"", 1, "", 2, false}),
     [](const auto& info) { return std::string(info.param.row); });
 
+struct WrittenCase {
+  const char* row;
+  std::string text;
+  std::string written;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* out) { *out << c.row; }
+
+class QuotedTextWriting : public ::testing::TestWithParam<WrittenCase> {};
+
+// The written form, and the reader giving the text back from it whole, with
+// the end just after the closing quote when more of the line follows.
+TEST_P(QuotedTextWriting, WritesWhatTheReaderGivesBack) {
+  const WrittenCase& c = GetParam();
+  EXPECT_EQ(write_quoted(c.text), c.written);
+  const QuotedText back = read_quoted(c.written + ",next", 0);
+  EXPECT_EQ(back.text, c.text);
+  EXPECT_EQ(back.end, c.written.size());
+  EXPECT_TRUE(back.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, QuotedTextWriting,
+    ::testing::Values(WrittenCase{"empty", "", "\"\""}, WrittenCase{"plain", "AB", "\"AB\""},
+                      WrittenCase{"a_comma_stays_as_it_is", "A,B", "\"A,B\""},
+                      WrittenCase{"a_quote_alone_is_doubled", "\"", "\"\"\"\""},
+                      WrittenCase{"quotes_at_both_ends_are_doubled", "\"X\"", "\"\"\"X\"\"\""},
+                      WrittenCase{"two_quotes_in_a_row", "a\"\"b", "\"a\"\"\"\"b\""},
+                      WrittenCase{"a_nul_byte_stays", std::string("a\0b", 3),
+                                  std::string("\"a\0b\"", 5)}),
+    [](const auto& info) { return std::string(info.param.row); });
+
 }  // namespace
