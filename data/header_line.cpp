@@ -1,5 +1,7 @@
 #include "data/header_line.h"
 
+#include <algorithm>
+
 #include "data/comma_text.h"
 #include "data/quoted_text.h"
 #include "platform/rtl/safe_file.h"
@@ -10,6 +12,16 @@ namespace {
 constexpr const char* kHeaderFile = "regcab.txt";
 
 bool is_control_or_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Item 1 goes back without quotes, as delivered, unless the comma text would
+// then read it otherwise: a comma or a blank inside would split it, and a
+// quote could open a quoted text.
+std::string bare_or_quoted(const std::string& item) {
+  const bool splits = std::any_of(item.begin(), item.end(), [](char c) {
+    return c == ',' || c == '"' || is_control_or_blank(c);
+  });
+  return splits ? write_quoted(item) : item;
+}
 
 }  // namespace
 
@@ -33,8 +45,9 @@ std::string registration_line(const std::vector<std::string>& items, const std::
   const std::string& item3 = list_item(items, 3);
   const std::string& processo = list_item(items, 4);
   const std::string& tipo = list_item(items, 5);
-  return write_quoted(cidade) + "," + item1 + "," + write_quoted(nome) + "," + write_quoted(item3) +
-         "," + write_quoted(processo) + "," + write_quoted(tipo) + "," + write_quoted(cnpj);
+  return write_quoted(cidade) + "," + bare_or_quoted(item1) + "," + write_quoted(nome) + "," +
+         write_quoted(item3) + "," + write_quoted(processo) + "," + write_quoted(tipo) + "," +
+         write_quoted(cnpj);
 }
 
 void rewrite_header(const std::string& line) {

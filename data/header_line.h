@@ -14,8 +14,9 @@ std::string read_header_line();
 bool header_names_supplier(const std::vector<std::string>& items);
 
 // The registered line: items 0 and 1, the typed name, items 3, 4 and 5 and the
-// typed number, every one quoted but item 1. A quote inside a quoted item is
-// doubled, so the line reads back with the same items. A list without items
+// typed number, every one quoted but item 1, which is quoted only when it
+// holds a comma, a quote or a byte of code 0 to 32. A quote inside a quoted
+// item is doubled, so the line reads back with the same items. A list without items
 // 0 to 5 raises "List index out of bounds (%d)" with the first missing index.
 std::string registration_line(const std::vector<std::string>& items, const std::string& nome,
                               const std::string& cnpj);

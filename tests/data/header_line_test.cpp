@@ -118,6 +118,52 @@ TEST(RegistrationLine, AQuoteInADeliveredItemIsDoubled) {
   EXPECT_EQ(parse_header_line(rewritten).cidade.str(), "Rua \"A\"");
 }
 
+// Item 1 goes back bare wherever the comma text reads it back the same, and
+// quoted where a comma, a blank or a quote in it would split or change it.
+// Either way the rewritten line gives the delivered items again, the header
+// record takes each field from its own item, and registering on the rewritten
+// line writes it unchanged.
+TEST(RegistrationLine, ItemOneReadsBackAsDelivered) {
+  const struct {
+    const char* name;
+    std::string delivered;  // item 1 as it stands on the delivered line
+    std::string item;       // as the comma text reads it
+    std::string written;    // as the rewrite writes it
+  } cases[] = {
+      {"digits", "17", "17", "17"},
+      {"quoted digits", "\"0018\"", "0018", "0018"},
+      {"empty", "\"\"", "", ""},
+      {"a byte above 127", "\"\xe9\"", "\xe9", "\xe9"},
+      {"a comma", "\"00,42\"", "00,42", "\"00,42\""},
+      {"a blank", "\"00 42\"", "00 42", "\"00 42\""},
+      {"a tab", "\"00\t42\"", "00\t42", "\"00\t42\""},
+      {"a control character", "\"00\x01\"", "00\x01", "\"00\x01\""},
+      {"a quote inside", "\"a\"\"b\"", "a\"b", "\"a\"\"b\""},
+      {"a quote alone", "\"\"\"\"", "\"", "\"\"\"\""},
+      {"a comma and a quote", "\",\"\"\"", ",\"", "\",\"\"\""},
+  };
+  const std::string tail = ",\"PREFEITURA\",\"0018725\",\"PREGAO\"";
+  const std::string cnpj = "11222333000181";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto delivered = split_comma_text("\"CIDADE\"," + c.delivered + ",\"\"" + tail + ",\"\"");
+    ASSERT_EQ(delivered.size(), 7u);
+    ASSERT_EQ(delivered[1], c.item);
+    const std::string rewritten = registration_line(delivered, "Papelaria", cnpj);
+    EXPECT_EQ(rewritten, "\"CIDADE\"," + c.written + ",\"Papelaria\"" + tail + ",\"" + cnpj + "\"");
+    EXPECT_EQ(split_comma_text(rewritten),
+              (std::vector<std::string>{"CIDADE", c.item, "Papelaria", "PREFEITURA", "0018725",
+                                        "PREGAO", cnpj}));
+    const TCliente cliente = parse_header_line(rewritten);
+    EXPECT_EQ(cliente.cidade.str(), "CIDADE");
+    EXPECT_EQ(cliente.fornecedor.str(), "Papelaria");
+    EXPECT_EQ(cliente.processo.str(), "00187/25");
+    EXPECT_EQ(cliente.tipo.str(), "PREGAO");
+    EXPECT_EQ(cliente.cnpj_cpf.str(), cnpj);
+    EXPECT_EQ(registration_line(split_comma_text(rewritten), "Papelaria", cnpj), rewritten);
+  }
+}
+
 class HeaderFile : public ::testing::Test {
  protected:
   void TearDown() override { rtl::faults::clear(); }
