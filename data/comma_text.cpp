@@ -2,13 +2,11 @@
 
 #include <utility>
 
+#include "data/blank_bytes.h"
 #include "data/quoted_text.h"
 #include "platform/rtl/errors.h"
 
 namespace {
-
-// Codes 1 to 32; a NUL never reaches here, it ends the line first.
-bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The item that starts with the double quote at `pos`; leaves `pos` after it.
 std::string quoted_item(std::string_view line, std::size_t& pos) {
@@ -22,11 +20,12 @@ std::string quoted_item(std::string_view line, std::size_t& pos) {
 }  // namespace
 
 std::vector<std::string> split_comma_text(std::string_view line) {
+  // A NUL ends the line, so only codes 1 to 32 are left to split at.
   line = line.substr(0, line.find('\0'));
   std::vector<std::string> items;
   std::size_t pos = 0;
   auto skip_blanks = [&] {
-    while (pos < line.size() && is_blank(line[pos])) ++pos;
+    while (pos < line.size() && is_blank_or_control(line[pos])) ++pos;
   };
   skip_blanks();
   while (pos < line.size()) {
@@ -34,7 +33,7 @@ std::vector<std::string> split_comma_text(std::string_view line) {
       items.push_back(quoted_item(line, pos));
     } else {
       const std::size_t start = pos;
-      while (pos < line.size() && !is_blank(line[pos]) && line[pos] != ',') ++pos;
+      while (pos < line.size() && !is_blank_or_control(line[pos]) && line[pos] != ',') ++pos;
       items.emplace_back(line.substr(start, pos - start));
     }
     skip_blanks();

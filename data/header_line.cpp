@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/blank_bytes.h"
 #include "data/comma_text.h"
 #include "data/quoted_text.h"
 #include "platform/rtl/safe_file.h"
@@ -11,14 +12,12 @@ namespace {
 
 constexpr const char* kHeaderFile = "regcab.txt";
 
-bool is_control_or_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // Item 1 goes back without quotes, as delivered, unless the comma text would
 // then read it otherwise: a comma or a blank inside would split it, and a
 // quote could open a quoted text.
 std::string bare_or_quoted(const std::string& item) {
   const bool splits = std::any_of(item.begin(), item.end(), [](char c) {
-    return c == ',' || c == '"' || is_control_or_blank(c);
+    return c == ',' || c == '"' || is_blank_or_control(c);
   });
   return splits ? write_quoted(item) : item;
 }
@@ -33,9 +32,7 @@ std::string read_header_line() {
 }
 
 bool header_names_supplier(const std::vector<std::string>& items) {
-  for (char c : list_item(items, 2))
-    if (!is_control_or_blank(c)) return true;
-  return false;
+  return !only_blanks_or_controls(list_item(items, 2));
 }
 
 std::string registration_line(const std::vector<std::string>& items, const std::string& nome,

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "data/blank_bytes.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/modals.h"
 
@@ -36,11 +37,6 @@ QFont dialog_font() {
 // substitute face would clip it, so the caption grows to the right instead.
 void fit_caption(QLabel* label) {
   label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
-bool blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ TfrmForn::TfrmForn(QWidget* owner)
 }
 
 void TfrmForn::btnTestaClick() {
-  if (blank(edtForn->text())) {
+  if (only_blanks_or_controls(edtForn->text())) {
     vcl::show_plain(QStringLiteral("É necessário um fornecedor"));
     return;
   }

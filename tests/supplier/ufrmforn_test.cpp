@@ -133,6 +133,7 @@ TEST_F(SupplierDialog, OkTestsTheNameFirstThenTheNumber) {
       {"empty name, invalid number", "", "123", {kNeedSupplier}},
       {"name of blanks only", "   ", kCnpj, {kNeedSupplier}},
       {"name of blanks and control characters", " \t\x01 ", kCnpj, {kNeedSupplier}},
+      {"name of one letter above 127", "\xc9", "123", {kNeedNumber}},
       {"empty number", "Ana", "", {kNeedNumber}},
       {"number of 10 digits", "Ana", "7294364834", {kNeedNumber}},
       {"number of 12 digits", "Ana", "729436483450", {kNeedNumber}},
