@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/priced.h"
 #include "platform/report/report.h"
 #include "reports/text_output.h"
 
@@ -23,8 +24,6 @@ constexpr double kValidityX = 1;
 double advance(double y, extended step) {
   return static_cast<double>(static_cast<extended>(y) + step);
 }
-
-bool priced(const TProduto& produto) { return produto.valor_unitario > 0; }
 
 // How many rows of a table the drawing may read: its counter, which outlives a
 // release, never past what the table holds.

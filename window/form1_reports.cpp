@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "data/priced.h"
 #include "platform/report/report_system.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/label.h"
@@ -44,8 +45,7 @@ void TForm1::Conferncia1Click() {
   state.codigo_erro = 1;
   // Every product is visited: the loop leaves atual at the number of products.
   for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
-    if (state.produtos[static_cast<std::size_t>(state.atual)].valor_unitario > 0)
-      state.codigo_erro = 0;
+    if (priced(state.produtos[static_cast<std::size_t>(state.atual)])) state.codigo_erro = 0;
   descarrega_matriz();
   if (state.codigo_erro == 1) {
     vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));
