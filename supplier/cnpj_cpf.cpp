@@ -1,8 +1,7 @@
-// The check digits of the Receita Federal's CNPJ and CPF numbers (modulus 11).
+#include "supplier/cnpj_cpf.h"
+
 #include <algorithm>
 #include <array>
-
-#include "supplier/ufrmforn.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ bool check_digits_right(const std::string& numero, const std::array<int, N>& wei
 
 }  // namespace
 
-bool TfrmForn::valida_cnpj_cpf(const std::string& numero) {
+bool valida_cnpj_cpf(const std::string& numero) {
   if (numero.size() != 14 && numero.size() != 11) return false;
   if (!std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;

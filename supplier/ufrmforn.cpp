@@ -9,6 +9,7 @@
 #include "data/blank_bytes.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/modals.h"
+#include "supplier/cnpj_cpf.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 // the caller runs it through vcl::modals().exec(), then reads result()
 // (vcl::mrOk or vcl::mrCancel) and the texts of edtForn and edtCNPJ.
 #include <QDialog>
-#include <string>
 
 #include "platform/vcl/button.h"
 #include "platform/vcl/edit.h"
@@ -29,8 +28,6 @@ class TfrmForn : public QDialog {
 
   void btnTestaClick();
   void edtCNPJKeyPress(char& key);
-  // True when `numero`, taken as it is, is a CNPJ or a CPF with right check digits.
-  static bool valida_cnpj_cpf(const std::string& numero);
 
   // A close request from the window system ends the dialog with Cancel.
   void reject() override;

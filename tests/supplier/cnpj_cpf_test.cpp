@@ -1,9 +1,9 @@
+#include "supplier/cnpj_cpf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "supplier/ufrmforn.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ const std::vector<Number> kNumbers = {
 TEST(ValidaCnpjCpf, AcceptsOnlyRightCheckDigits) {
   for (const Number& n : kNumbers) {
     SCOPED_TRACE(n.name);
-    EXPECT_EQ(TfrmForn::valida_cnpj_cpf(n.numero), n.valid) << n.numero;
+    EXPECT_EQ(valida_cnpj_cpf(n.numero), n.valid) << n.numero;
   }
 }
 
