@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view kTotalPattern = "####,##0.00##";
 
 extended line_total(const TProduto& produto) {
-  return static_cast<extended>(produto.quantidade) *
-         static_cast<extended>(produto.valor_unitario);
+  return static_cast<extended>(produto.quantidade) * static_cast<extended>(produto.valor_unitario);
 }
 
 }  // namespace

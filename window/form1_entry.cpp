@@ -4,6 +4,7 @@
 
 #include "data/entry_forms.h"
 #include "data/numbers.h"
+#include "data/priced.h"
 #include "data/text_forms.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/application.h"
@@ -39,9 +40,7 @@ void TForm1::create_entry_commands() {
   vr_unitario->OnKeyPress = [this](char& key) {
     vcl::run_command([this, &key] { vr_unitarioKeyPress(key); });
   };
-  marca->OnKeyPress = [this](char& key) {
-    vcl::run_command([this, &key] { marcaKeyPress(key); });
-  };
+  marca->OnKeyPress = [this](char& key) { vcl::run_command([this, &key] { marcaKeyPress(key); }); };
 }
 
 bool TForm1::in_product_entry() const { return !volta->isHidden(); }
@@ -78,15 +77,14 @@ void TForm1::entra_dados() {
   quant->setText(vcl::from_ansi(quantity_form(produto.quantidade)));
   quant->setStatusTip(QString::fromUtf8("Quantidade do produto: ") + quant->text() + ' ' +
                       unid->text() + QStringLiteral("(s)"));
-  desc->setPlainText(vcl::from_ansi(
-      description_text(state.descricoes, state.total_descricoes, produto.codigo)));
+  desc->setPlainText(
+      vcl::from_ansi(description_text(state.descricoes, state.total_descricoes, produto.codigo)));
   Cont_prod->setText(QString::number(state.atual + 1) + QString::fromUtf8("º de ") +
                      QString::number(state.total_produtos) + QStringLiteral(" produtos"));
   // Each assignment that changes a field runs its change handler on this
   // product: the price is read back from its form, and an unpriced product's
   // brand is emptied.
-  vr_unitario->setText(produto.valor_unitario > 0 ? price_form(produto.valor_unitario)
-                                                  : std::string(" "));
+  vr_unitario->setText(priced(produto) ? price_form(produto.valor_unitario) : std::string(" "));
   marca->setText(produto.marca.str());
   if (current_product()->valor_unitario == 0) marca->setText(std::string());
   show_value(vr_total, line_total_form(*current_product()), "Valor total ofertado: R$ ");

@@ -30,9 +30,9 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
   EXPECT_EQ(tamirel_program(), 0);
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].caption, QStringLiteral("Information"));
-  EXPECT_EQ(modals.messages[0].text,
-            QString::fromUtf8(
-                "O Tamirel já está aberto nesta pasta.\rUse a janela que já está aberta."));
+  EXPECT_EQ(
+      modals.messages[0].text,
+      QString::fromUtf8("O Tamirel já está aberto nesta pasta.\rUse a janela que já está aberta."));
   EXPECT_FALSE(fs::exists("tmp.txt"));
   EXPECT_EQ(modals.dialogs_run, 0);
 }

@@ -34,10 +34,8 @@ TEST(EntryForms, LineTotalsAreCutNotRounded) {
   const struct {
     double quantidade, price;
     const char* shown;
-  } rows[] = {{10, 12.5, "125,00"},
-              {3, 1234.5, "3.703,50"},
-              {3, 0.3333, "0,99"},
-              {1, 0, "0,00"},
+  } rows[] = {{10, 12.5, "125,00"},      {3, 1234.5, "3.703,50"},
+              {3, 0.3333, "0,99"},       {1, 0, "0,00"},
               {0.001, 2999.99, "3,00"},  // rounded by the pattern at its fourth decimal
               {1, 1234.5678, "1.234,56"}};
   for (const auto& row : rows) {
@@ -66,9 +64,12 @@ TDescricao line(std::int32_t codigo, const std::string& texto) {
 }
 
 TEST(EntryForms, DescriptionTextJoinsTheLinesOfOneCode) {
-  const std::vector<TDescricao> lines = {
-      line(7, "CORPO TRANSPARENTE   "), line(8, "OUTRO PRODUTO"), line(7, "  PONTA 1,0 MM"),
-      line(7, "     "),                 line(9, "MAIS UM"),       line(7, "\xC1GUA")};
+  const std::vector<TDescricao> lines = {line(7, "CORPO TRANSPARENTE   "),
+                                         line(8, "OUTRO PRODUTO"),
+                                         line(7, "  PONTA 1,0 MM"),
+                                         line(7, "     "),
+                                         line(9, "MAIS UM"),
+                                         line(7, "\xC1GUA")};
   EXPECT_EQ(description_text(lines, 6, 7), " CORPO TRANSPARENTE   PONTA 1,0 MM  \xC1GUA");
   EXPECT_EQ(description_text(lines, 6, 8), " OUTRO PRODUTO");
   EXPECT_EQ(description_text(lines, 6, 5), "");
@@ -99,7 +100,7 @@ TEST(EntryForms, ThePriceFieldReadsAsTheReadingOfReals) {
       {" ", 0},
       {"  12,5000", 12.5},
       {"1234,5000", 1234.5},
-      {"12,5,", 125},   // a second separator: the digits before it as one number
+      {"12,5,", 125},  // a second separator: the digits before it as one number
       {"12.5.", 125},
       {"1.234,", 1234},  // a thousands point reads the same way
       {"abc", 0},

@@ -16,7 +16,8 @@ const std::string kTable =
     "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,12.5000\r\n"
     "2,1, LAPIS PRETO ,CAIXA,3.000,beta,1234.5000\r\n"
     "3,1,BORRACHA,,3.000,GAMA,0.3333\r\n"
-    "4,1,R\xC9GUA,PE\xC7" "A,120.000,VELHA,0.0000\r\n";
+    "4,1,R\xC9GUA,PE\xC7"
+    "A,120.000,VELHA,0.0000\r\n";
 const std::string kLines =
     "1,\"CORPO TRANSPARENTE   \"\r\n"
     "4,\"TRINTA CENT\xCDMETROS\"\r\n"
@@ -50,7 +51,8 @@ TEST(EntryScreen, ShowsEachProductAsItsFieldsGiveIt) {
     EXPECT_EQ(text_of(f.cod), QString::fromUtf8(row.cod));
     EXPECT_EQ(hint_of(f.cod), QString::fromUtf8("Código do produto: ") + row.cod);
     EXPECT_EQ(text_of(f.prod), QString::fromUtf8(row.prod));
-    EXPECT_EQ(hint_of(f.prod), QString::fromUtf8("Nome do produto: ") + QString::fromUtf8(row.prod));
+    EXPECT_EQ(hint_of(f.prod),
+              QString::fromUtf8("Nome do produto: ") + QString::fromUtf8(row.prod));
     EXPECT_EQ(text_of(f.unid), QString::fromUtf8(row.unid));
     EXPECT_EQ(hint_of(f.unid),
               QString::fromUtf8("Unidade de medida: ") + QString::fromUtf8(row.unid));
@@ -131,7 +133,8 @@ TEST(EntryScreen, VoltarSavesEveryProductAndReturnsToTheHeaderDisplay) {
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,12.5000\r\n"
             "2,1,LAPIS PRETO,CAIXA,3.000,beta,1234.5000\r\n"
             "3,1,BORRACHA,,3.000,GAMA,0.3333\r\n"
-            "4,1,R\xC9GUA,PE\xC7" "A,120.000,VELHA,0.0000\r\n");
+            "4,1,R\xC9GUA,PE\xC7"
+            "A,120.000,VELHA,0.0000\r\n");
 }
 
 TEST(EntryScreen, CotacaoGeralAgainStartsAtTheFirstProductWithThePricesSaved) {

@@ -49,8 +49,8 @@ const PriceRoad kPriceRoads[] = {
        w.type("9");
      },
      "1,2345", 1.2345, "3,70"},
-    {"Backspace clears the selected blank", [](EntryWindow& w) { w.press(Qt::Key_Backspace); },
-     "", 0, "0,00"},
+    {"Backspace clears the selected blank", [](EntryWindow& w) { w.press(Qt::Key_Backspace); }, "",
+     0, "0,00"},
     // The display's blank stays behind what is typed in front of it; it never
     // makes 12,5 read as 125.
     {"typed in front of the display's blank",
@@ -69,9 +69,8 @@ const PriceRoad kPriceRoads[] = {
      "7,5x", 75, "225,00"},
     {"a pasted minus sign", [](EntryWindow& w) { paste(w, QStringLiteral("-2")); }, "-2", -2,
      "-6,00"},
-    {"a pasted long text",
-     [](EntryWindow& w) { paste(w, QString(200, QChar('9'))); }, nullptr, 99999999999999999999.0,
-     "30"},
+    {"a pasted long text", [](EntryWindow& w) { paste(w, QString(200, QChar('9'))); }, nullptr,
+     99999999999999999999.0, "30"},
     {"Enter on an empty field",
      [](EntryWindow& w) {
        w.press(Qt::Key_Backspace);
