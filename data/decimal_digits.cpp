@@ -38,6 +38,27 @@ int decimal_exponent_of_power_of_two(int b) {
   return static_cast<int>((static_cast<std::int64_t>(b) * 646456993) >> 31);
 }
 
+// magnitude x 10^17 rounded once to the nearest integer, a tie to the even
+// one as the extended rounding does, for a magnitude below 16. Exact: the
+// product of the 64-bit mantissa and 10^17 fits 128 bits, where multiplying
+// in extended precision would round it a first time.
+std::uint64_t rounded_to_17_decimals(extended magnitude) {
+  __extension__ using Wide = unsigned __int128;
+  if (magnitude == 0) return 0;
+  int exponent = 0;
+  const extended fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  // magnitude x 10^17 = product / 2^shift, with shift of 60 or more.
+  const Wide product = static_cast<Wide>(mantissa) * 100'000'000'000'000'000u;
+  const int shift = 64 - exponent;
+  if (shift >= 128) return 0;  // below half of the 17th decimal
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  const Wide remainder = product & ((half << 1) - 1);
+  std::uint64_t scaled = static_cast<std::uint64_t>(product >> shift);
+  if (remainder > half || (remainder == half && scaled % 2 == 1)) ++scaled;
+  return scaled;
+}
+
 }  // namespace
 
 extended scale_by_power_of_ten(extended magnitude, long long exponent) {
@@ -64,8 +85,7 @@ DecimalDigits fixed_format_digits(extended magnitude) {
       divided_out += k;
     }
   }
-  const auto scaled = static_cast<std::uint64_t>(std::llrint(magnitude * 1e17L));
-  return from_integer(scaled, divided_out - 17);
+  return from_integer(rounded_to_17_decimals(magnitude), divided_out - 17);
 }
 
 DecimalDigits significant_digits(extended magnitude) {
