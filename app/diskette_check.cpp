@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "data/diskette_files.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/probe_file.h"
@@ -10,10 +11,8 @@
 namespace {
 
 // In the order of the test; the first one missing ends it.
-const char* const kDeliveredFiles[] = {"REGOUT.TXT", "REGCAB.TXT", "REGMED.TXT", "REGDES.TXT",
-                                       "LEIAME.TXT"};
-
-const char* const kProbeFile = "tmp.txt";
+const char* const kDeliveredFiles[] = {kProductListFile, kHeaderFile, kUnitsFile, kDescriptionsFile,
+                                       kHelpFile};
 
 bool delivered_files_present() {
   for (const char* name : kDeliveredFiles)

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/diskette_files.h"
 #include "data/field_cut.h"
 #include "data/header_record.h"
 #include "data/numbers.h"
@@ -13,14 +14,11 @@
 
 namespace {
 
-constexpr char kArquivoUnidades[] = "regmed.txt";
-constexpr char kArquivoProdutos[] = "regout.txt";
-
 // Each displayed line gives a unit: characters 1 and 2 its code, 4 to 23 its
 // description; the third is not read.
 void le_unidades(dad_state& state, LineSplitter& memo) {
   memo.clear();
-  memo.load_text(rtl::read_whole_file(kArquivoUnidades));
+  memo.load_text(rtl::read_whole_file(kUnitsFile));
   const std::vector<std::string> linhas = memo.displayed_lines();
   state.total_unidades = static_cast<std::int32_t>(linhas.size());
   state.unidades.assign(linhas.size(), TUnidade{});
@@ -61,7 +59,7 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
   le_unidades(state, memo);
 
   std::vector<std::string> lista;
-  rtl::split_list_lines(rtl::read_whole_file(kArquivoProdutos),
+  rtl::split_list_lines(rtl::read_whole_file(kProductListFile),
                         [&lista](std::string linha) { lista.push_back(std::move(linha)); });
   const auto n = static_cast<std::int32_t>(lista.size());
   // Sized afresh: an element kept from an earlier table would lend its unit to

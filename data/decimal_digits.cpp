@@ -4,16 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+#include "data/power_of_ten.h"
 
-// Up to 10^27 these are exact in extended precision; the rest are the
-// compiler's correctly rounded literals, covering every magnitude the forms
-// meet (below 10^36).
-constexpr extended kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,
-                                     1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L,
-                                     1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L,
-                                     1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L, 1e33L, 1e34L, 1e35L};
-constexpr int kTabled = sizeof kPowersOfTen / sizeof kPowersOfTen[0];
+namespace {
 
 // The digits of n x 10^exponent.
 DecimalDigits from_integer(std::uint64_t n, int exponent) {
@@ -38,23 +31,28 @@ int decimal_exponent_of_power_of_two(int b) {
   return static_cast<int>((static_cast<std::int64_t>(b) * 646456993) >> 31);
 }
 
+// magnitude x 10^17 rounded once to the nearest integer, a tie to the even
+// one as the extended rounding does, for a magnitude below 16. Exact: the
+// product of the 64-bit mantissa and 10^17 fits 128 bits, where multiplying
+// in extended precision would round it a first time.
+std::uint64_t rounded_to_17_decimals(extended magnitude) {
+  __extension__ using Wide = unsigned __int128;
+  if (magnitude == 0) return 0;
+  int exponent = 0;
+  const extended fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  // magnitude x 10^17 = product / 2^shift, with shift of 60 or more.
+  const Wide product = static_cast<Wide>(mantissa) * 100'000'000'000'000'000u;
+  const int shift = 64 - exponent;
+  if (shift >= 128) return 0;  // below half of the 17th decimal
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  const Wide remainder = product & ((half << 1) - 1);
+  std::uint64_t scaled = static_cast<std::uint64_t>(product >> shift);
+  if (remainder > half || (remainder == half && scaled % 2 == 1)) ++scaled;
+  return scaled;
+}
+
 }  // namespace
-
-extended scale_by_power_of_ten(extended magnitude, long long exponent) {
-  // Steps of 10^4096 keep every power within the extended range; past three
-  // steps every nonzero magnitude has left it anyway.
-  constexpr int kStep = 4096;
-  exponent = std::clamp<long long>(exponent, -3 * kStep, 3 * kStep);
-  for (; exponent > kStep; exponent -= kStep) magnitude *= power_of_ten(kStep);
-  for (; exponent < -kStep; exponent += kStep) magnitude /= power_of_ten(kStep);
-  if (exponent >= 0) return magnitude * power_of_ten(static_cast<int>(exponent));
-  return magnitude / power_of_ten(static_cast<int>(-exponent));
-}
-
-extended power_of_ten(int exponent) {
-  if (exponent < kTabled) return kPowersOfTen[exponent];
-  return std::pow(10.0L, static_cast<extended>(exponent));
-}
 
 DecimalDigits fixed_format_digits(extended magnitude) {
   int divided_out = 0;
@@ -64,8 +62,7 @@ DecimalDigits fixed_format_digits(extended magnitude) {
       divided_out += k;
     }
   }
-  const auto scaled = static_cast<std::uint64_t>(std::llrint(magnitude * 1e17L));
-  return from_integer(scaled, divided_out - 17);
+  return from_integer(rounded_to_17_decimals(magnitude), divided_out - 17);
 }
 
 DecimalDigits significant_digits(extended magnitude) {

@@ -15,14 +15,6 @@ struct DecimalDigits {
   char at(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
 
-// 10^exponent in extended precision (exponent >= 0): rounded to nearest up to
-// 10^35; beyond, which no magnitude the system meets needs, as the math library
-// gives it.
-extended power_of_ten(int exponent);
-
-// magnitude x 10^exponent, multiplying or dividing in extended precision.
-extended scale_by_power_of_ten(extended magnitude, long long exponent);
-
 // The fixed-format digit string of a magnitude: below 10 it is rounded to 17
 // decimal places; from 10 up it is first scaled into 1..16 by powers of ten
 // taken from its binary exponent, which gives 18 significant digits (19 when

@@ -6,8 +6,6 @@
 
 #include "data/records.h"
 
-inline constexpr char kArquivoDescricoes[] = "regdes.txt";
-
 // Fills `descricao` from `linha`, which is consumed; never fails on content.
 // Only the first comma splits, and whatever stands at the two ends of the rest
 // goes, quote or not. `codigo_erro` gets the code reading's error position.

@@ -7,6 +7,7 @@
 #include "data/decimal_digits.h"
 #include "data/decimal_reading.h"
 #include "data/numbers.h"
+#include "data/power_of_ten.h"
 
 namespace {
 

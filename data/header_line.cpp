@@ -4,13 +4,12 @@
 
 #include "data/blank_bytes.h"
 #include "data/comma_text.h"
+#include "data/diskette_files.h"
 #include "data/quoted_text.h"
 #include "platform/rtl/safe_file.h"
 #include "platform/rtl/text_reader.h"
 
 namespace {
-
-constexpr const char* kHeaderFile = "regcab.txt";
 
 // Item 1 goes back without quotes, as delivered, unless the comma text would
 // then read it otherwise: a comma or a blank inside would split it, and a

@@ -54,7 +54,7 @@ TCliente decode_cliente(std::string_view record) {
 }
 
 TCliente read_cliente_file() {
-  return decode_cliente(rtl::read_first_record(kClienteFile, kClienteRecordSize));
+  return decode_cliente(rtl::read_first_record(kHeaderRecordFile, kClienteRecordSize));
 }
 
 void ClienteFileWriter::write(const TCliente& cliente) {

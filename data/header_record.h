@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/diskette_files.h"
 #include "data/records.h"
 #include "platform/rtl/safe_file.h"
 
 inline constexpr std::size_t kClienteRecordSize = 176;
-inline constexpr const char* kClienteFile = "cliente.tmr";
 
 std::string encode_cliente(const TCliente& cliente);
 // Reads the first kClienteRecordSize bytes of `record`; fewer raise "Read
@@ -31,7 +31,7 @@ void write_cliente_file(const TCliente& cliente);
 // and puts the file in place of the old one.
 class ClienteFileWriter {
  public:
-  ClienteFileWriter() : file_(kClienteFile) {}
+  ClienteFileWriter() : file_(kHeaderRecordFile) {}
   void write(const TCliente& cliente);
 
  private:

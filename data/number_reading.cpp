@@ -2,12 +2,13 @@
 // prices (reals). A text that does not fit reads as the digits met before the
 // offending character; nothing looks at the error position.
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 
-#include "data/decimal_digits.h"
 #include "data/decimal_reading.h"
 #include "data/numbers.h"
+#include "data/power_of_ten.h"
 
 namespace {
 
@@ -25,6 +26,15 @@ int digit_value(char c, unsigned base) {
 }
 
 bool is_hexadecimal_mark(char c) { return c == '$' || c == 'x' || c == 'X'; }
+
+// The double a reading stores. A value beyond the double range becomes the
+// largest double of its sign: converting it as it stands is undefined, and the
+// infinity it gave was written as "INF", which reads back as 0. The largest
+// double is written out in full and reads back as itself.
+double stored(extended value) {
+  constexpr extended kLargest = DBL_MAX;
+  return static_cast<double>(std::clamp(value, -kLargest, kLargest));
+}
 
 }  // namespace
 
@@ -68,8 +78,8 @@ RealReading read_real(std::string_view text) {
   }
   if (!fits || i != text.size()) {
     // The digits met so far, without point, exponent or sign.
-    return {static_cast<double>(front.digits.value()), error_position(i)};
+    return {stored(front.digits.value()), error_position(i)};
   }
   const extended value = scale_by_power_of_ten(front.digits.value(), exponent - front.decimals);
-  return {static_cast<double>(front.negative ? -value : value), 0};
+  return {stored(front.negative ? -value : value), 0};
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/descriptions_file.h"
+#include "data/diskette_files.h"
 #include "data/products_file.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/safe_file.h"
@@ -49,15 +50,15 @@ void libera(std::vector<Record>& tabela) {
 
 void carrega_matriz(dad_state& state, const std::string& selector, Progress& progress) {
   progress.begin("Carregando dados dos produtos...");
-  carrega_tabela(kArquivoDados, state.produtos, state.total_produtos, state, &progress, le_produto);
+  carrega_tabela(kProductsFile, state.produtos, state.total_produtos, state, &progress, le_produto);
   if (selector == "A") {
     progress.begin(
         "Carregando as especifica\xe7\xf5"
         "es dos produtos...");
-    carrega_tabela(kArquivoDescricoes, state.descricoes, state.total_descricoes, state, &progress,
+    carrega_tabela(kDescriptionsFile, state.descricoes, state.total_descricoes, state, &progress,
                    le_descricao);
   }
-  carrega_tabela(kArquivoDescricoes, state.descricoes_rel, state.total_desc_rel, state,
+  carrega_tabela(kDescriptionsFile, state.descricoes_rel, state.total_desc_rel, state,
                  static_cast<Progress*>(nullptr), le_descricao);
 }
 
@@ -67,7 +68,7 @@ void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progres
   // old file is touched.
   if (static_cast<std::size_t>(count) > state.produtos.size())
     throw rtl::EStringListError(static_cast<int>(state.produtos.size()));
-  rtl::SafeFile arquivo(kArquivoDados);
+  rtl::SafeFile arquivo(kProductsFile);
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;
     state.linha = linha_produto(state.produtos[static_cast<std::size_t>(i)]);

@@ -14,8 +14,6 @@
 
 #include "data/records.h"
 
-inline constexpr char kArquivoDados[] = "dados.tmr";
-
 // The product's line, without its line end.
 std::string linha_produto(const TProduto& produto);
 

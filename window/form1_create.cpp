@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/comma_text.h"
+#include "data/diskette_files.h"
 #include "data/header_conversion.h"
 #include "data/header_line.h"
 #include "data/header_record.h"
@@ -26,7 +27,7 @@ void TForm1::FormCreate() {
     if (!state.fornecedor_ok) return;
     connect_hint_handler();
     state.modo_ajuda = 1;
-    if (!rtl::file_exists(kClienteFile)) cria_tab_dados();
+    if (!rtl::file_exists(kHeaderRecordFile)) cria_tab_dados();
     state.cliente = read_cliente_file();
     state.marcador = 0;
     const auto show = [](vcl::Label* label, const std::string& field) {

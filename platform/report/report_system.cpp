@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/report/output_options_dialog.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/report/render.h"
 #include "platform/report/status_window.h"
-#include "platform/rtl/coarse_clock.h"
 #include "platform/rtl/errors.h"
 #include "platform/vcl/modals.h"
 
@@ -37,7 +37,7 @@ class Generating {
 
 }  // namespace
 
-ReportSystem::ReportSystem(QWidget* owner) : owner_(owner) {}
+ReportSystem::ReportSystem(QWidget* owner, Clock clock) : owner_(owner), clock_(std::move(clock)) {}
 
 void ReportSystem::RunReport() {
   Document document;
@@ -76,13 +76,13 @@ void ReportSystem::generate(Document& document) {
   auto let_events_through = [&](int page) {
     status->show_page(page);
     QCoreApplication::processEvents();
-    events_passed_at = rtl::coarse_milliseconds();
+    events_passed_at = clock_();
   };
   if (status) let_events_through(1);
 
   Report report(document, [&](int page) {
     if (!status) return;
-    if (!status->cancelled() && rtl::coarse_milliseconds() - events_passed_at >= kEventIntervalMs)
+    if (!status->cancelled() && clock_() - events_passed_at >= kEventIntervalMs)
       let_events_through(page);
     if (status->cancelled()) throw rtl::EAbort();
   });

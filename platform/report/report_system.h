@@ -43,10 +43,12 @@
 //     QPrintDialog "printDialog"), "savePdf" (runs a QFileDialog
 //     "savePdfDialog"), "closePreview".
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "platform/report/report.h"
 #include "platform/report/settings.h"
+#include "platform/rtl/coarse_clock.h"
 
 class QWidget;
 
@@ -54,8 +56,12 @@ namespace report {
 
 class ReportSystem {
  public:
+  // Milliseconds that never go back; generation reads them to let events
+  // through every so often.
+  using Clock = std::function<std::int64_t()>;
+
   // `owner` parents the engine's windows (the main window); it may be null.
-  explicit ReportSystem(QWidget* owner = nullptr);
+  explicit ReportSystem(QWidget* owner = nullptr, Clock clock = rtl::coarse_milliseconds);
   ReportSystem(const ReportSystem&) = delete;
   ReportSystem& operator=(const ReportSystem&) = delete;
 
@@ -84,6 +90,7 @@ class ReportSystem {
   void generate(Document& document);
 
   QWidget* owner_;
+  Clock clock_;
   Report* generating_ = nullptr;
 };
 

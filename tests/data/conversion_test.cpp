@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/fake_memo.h"
 #include "data/header_record.h"
 #include "data/in_diskette.h"
+#include "data/product_tables.h"
 
 namespace {
 
@@ -96,6 +98,20 @@ TEST_F(Conversion, AUnitsLineWiderThanTheMemoAddsOneUnitPerPiece) {
   EXPECT_EQ(state.total_unidades, 3);
   EXPECT_EQ(TempFolder::read("dados.tmr"),
             "1,1,X,SEGUNDA,1.000,,0.0000\r\n2,1,Y,TERCEIRA,1.000,,0.0000\r\n");
+}
+
+TEST_F(Conversion, AQuantityBeyondTheDoubleRangeLoadsBackAsTheLargestDouble) {
+  TempFolder::write("regmed.txt", "UN UNIDADE\r\n");
+  TempFolder::write("regout.txt", "1,A,X,UN,1e999,\r\n");
+  TempFolder::write("regdes.txt", "");
+  cria_tab_produtos(state, memo, progress);
+  const std::string converted = TempFolder::read("dados.tmr");
+  EXPECT_EQ(converted.find("INF"), std::string::npos);
+  carrega_matriz(state, "P", progress);
+  ASSERT_EQ(state.produtos.size(), 1u);
+  EXPECT_EQ(state.produtos[0].quantidade, DBL_MAX);
+  grava_dados(state, progress);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), converted);
 }
 
 }  // namespace

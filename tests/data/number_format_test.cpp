@@ -46,6 +46,10 @@ TEST(FixedNumber, RoundsHalfUpOnItsDigitString) {
       {"the 17th decimal rounds up", 6e-18, 0, 17, "0.00000000000000001"},
       {"scaled by 10^8: 18 digits", 123456789.123, 0, 4, "123456789.1230"},
       {"validation sum shows the 18th digit", 1234.5678, 15, 15, "1234.567800000000030"},
+      {"rounded once from the stored ...5594947", 9.55434814023856, 0, 15, "9.554348140238559"},
+      {"validation sum rounded once after its scaling", 655.2, 15, 15, "655.200000000000045"},
+      {"a tie at the 17th decimal goes to the even digit", std::ldexp(1.0, -18), 0, 17,
+       "0.00000381469726562"},
       {"no decimals: no point", 2.5, 0, 0, "3"},
       {"negative width: no blanks", 1.5, -4, 1, "1.5"},
   };

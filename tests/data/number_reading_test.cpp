@@ -1,6 +1,7 @@
 // Codes, quantities and prices read in file notation, with their fallback.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -90,7 +91,11 @@ TEST(ReadReal, ReadsQuantitiesAndPricesAndTheirFallback) {
       {"hexadecimal is no real", "0x1F", 0, 2},
       {"largest price", "99999.9999", 99999.9999, 0},
       {"more digits than 64 bits hold", "12345678901234567890123", 1.2345678901234567890123e22, 0},
-      {"beyond the double range", "1E400", HUGE_VAL, 0},
+      {"beyond the double range: the largest double", "1E400", DBL_MAX, 0},
+      {"beyond the double range, negative", "-2.E500", -DBL_MAX, 0},
+      {"beyond the extended range", "1E5000", DBL_MAX, 0},
+      {"rounding up to the largest double", "1.7976931348623158E308", DBL_MAX, 0},
+      {"fallback beyond the double range", std::string(400, '9') + "x", DBL_MAX, 401},
       {"below the double range", "1E-400", 0, 0},
       {"zero with a huge exponent", "0E999999999999", 0, 0},
   };

@@ -2,6 +2,7 @@
 // for the rounding of the numbers and the outer blanks of names and units.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,32 @@ TEST_F(RoundTrip, LeavesOutTheLineEndsAndKeepsTheNextProducts) {
                      produto(3, " A \r", "\n B ", 5, " C \r", 6)},
                     {produto(1, "AB", "CD", 1, "EF", 2), produto(2, "G", "H", 3, "I", 4),
                      produto(3, "A", "B", 5, " C ", 6)});
+}
+
+// A quantity or price beyond the double range is kept as the largest double of
+// its sign, which is written out in full and reads back as itself: a load and a
+// save with nothing typed leave the file as they found it.
+TEST_F(RoundTrip, KeepsAValueBeyondTheDoubleRangeAsTheLargestDouble) {
+  TempFolder::write("regdes.txt", "");
+  TempFolder::write("dados.tmr", "1,1,A,B,2.E500,C,1e999\r\n2,1,D,E,-1e999,F,1.5\r\n");
+  carrega_matriz(state, "P", progress);
+  ASSERT_EQ(state.produtos.size(), 2u);
+  EXPECT_EQ(state.produtos[0].quantidade, DBL_MAX);
+  EXPECT_EQ(state.produtos[0].valor_unitario, DBL_MAX);
+  EXPECT_EQ(state.produtos[1].quantidade, -DBL_MAX);
+  grava_dados(state, progress);
+  const std::string saved = TempFolder::read("dados.tmr");
+  EXPECT_EQ(saved.find("INF"), std::string::npos);
+
+  descarrega_matriz(state);
+  carrega_matriz(state, "P", progress);
+  ASSERT_EQ(state.produtos.size(), 2u);
+  EXPECT_EQ(state.produtos[0].quantidade, DBL_MAX);
+  EXPECT_EQ(state.produtos[0].valor_unitario, DBL_MAX);
+  EXPECT_EQ(state.produtos[1].quantidade, -DBL_MAX);
+  EXPECT_EQ(state.produtos[1].valor_unitario, 1.5);
+  grava_dados(state, progress);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), saved);
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "dialog_script.h"
 #include "pdf_words.h"
@@ -56,7 +55,7 @@ void three_pages(Report& report) {
 
 class RunReport : public ::testing::Test {
  protected:
-  RunReport() : system(&main_window) {
+  RunReport() : system(&main_window, [this] { return now; }) {
     main_window.setObjectName(QStringLiteral("mainWindow"));
     main_window.show();
   }
@@ -64,6 +63,7 @@ class RunReport : public ::testing::Test {
   QWidget main_window;
   ScriptedModals modals;
   DialogScript script{modals};
+  std::int64_t now = 0;  // the engine's clock, in milliseconds, moved by the test
   ReportSystem system;
   int calls = 0;
 };
@@ -153,19 +153,24 @@ TEST_F(RunReport, PreviewOpensInAWindowWhenNotMaximised) {
   EXPECT_TRUE(script.finished());
 }
 
+// Events pass at a drawing operation once 40 ms have gone by since they last did.
 TEST_F(RunReport, StatusFollowsThePageBeingGenerated) {
   NoPrinters none;
-  QString seen;
+  QString early, seen;
   system.OnPrint = [&](Report& sender) {
     sender.StartNewPage();
     sender.StartNewPage();
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    now += 39;
+    sender.SetFontPoints(10);
+    early = child<QLabel>(*status_window(), "statusText")->text();
+    now += 1;
     sender.SetFontPoints(10);  // lets the status window through
     seen = child<QLabel>(*status_window(), "statusText")->text();
   };
   script.then(QStringLiteral("outputOptions"), choose("destPreview"));
   script.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
   system.RunReport();
+  EXPECT_EQ(early, QStringLiteral("Generating page 1"));
   EXPECT_EQ(seen, QStringLiteral("Generating page 3"));
 }
 
@@ -404,14 +409,15 @@ TEST_F(RunReport, CancelTakenWhileEventsPassEndsTheRunThere) {
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::postEvent(cancel, release.clone());
     for (int i = 0; i < 100; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      now += 5;
       sender.PrintText(QStringLiteral("x"));
       ++operations_after;
     }
   };
   script.then(QStringLiteral("outputOptions"), choose("destPreview"));
   EXPECT_THROW(system.RunReport(), rtl::EAbort);
-  EXPECT_LT(operations_after, 100);
+  // The eighth operation, 40 ms on, lets the release through and ends the run.
+  EXPECT_EQ(operations_after, 7);
 }
 
 // No main-window command may run while the pages are generated: its buttons,

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// Every test program gets an application object, so widget tests and plain
-// tests share one entry point; QT_QPA_PLATFORM=offscreen keeps it off screen.
+// The test programs of the layers with widgets get an application object, so
+// widget tests and plain tests share one entry point; QT_QPA_PLATFORM=offscreen
+// keeps it off screen.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
