@@ -8,6 +8,7 @@
 
 #include "data/blank_bytes.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/modals.h"
 #include "supplier/cnpj_cpf.h"
 
@@ -17,13 +18,6 @@ namespace {
 // inch (4-pixel borders, a 26-pixel title bar) that the client area loses.
 constexpr QSize kOuterSize(429, 240);
 constexpr QSize kFrame(8, 34);
-
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
 
 QFont dialog_font() {
   // Fontconfig picks the nearest installed face; the pixel height is the
@@ -44,15 +38,18 @@ void fit_caption(QLabel* label) {
 
 TfrmForn::TfrmForn(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      edtForn(placed(new vcl::Edit(this), "edtForn", 130, 29, 252, 21)),
-      edtCNPJ(placed(new vcl::Edit(this), "edtCNPJ", 130, 88, 121, 21)),
-      Label1(placed(new QLabel(QStringLiteral("CNPJ / CPF:"), this), "Label1", 20, 91, 58, 13)),
-      Label2(
-          placed(new QLabel(QStringLiteral("Nome Fornecedor: "), this), "Label2", 20, 32, 92, 13)),
-      btnOk(placed(new vcl::Button(QStringLiteral("btnOk"), this), "btnOk", 168, 160, 67, 25)),
-      btnCancelar(placed(new vcl::Button(QStringLiteral("Cancelar"), this), "btnCancelar", 277, 160,
-                         105, 25)),
-      btnTesta(placed(new vcl::Button(QStringLiteral("OK"), this), "btnTesta", 20, 160, 105, 25)) {
+      edtForn(vcl::placed(new vcl::Edit(this), "edtForn", {130, 29, 252, 21})),
+      edtCNPJ(vcl::placed(new vcl::Edit(this), "edtCNPJ", {130, 88, 121, 21})),
+      Label1(
+          vcl::placed(new QLabel(QStringLiteral("CNPJ / CPF:"), this), "Label1", {20, 91, 58, 13})),
+      Label2(vcl::placed(new QLabel(QStringLiteral("Nome Fornecedor: "), this), "Label2",
+                         {20, 32, 92, 13})),
+      btnOk(
+          vcl::placed(new vcl::Button(QStringLiteral("btnOk"), this), "btnOk", {168, 160, 67, 25})),
+      btnCancelar(vcl::placed(new vcl::Button(QStringLiteral("Cancelar"), this), "btnCancelar",
+                              {277, 160, 105, 25})),
+      btnTesta(vcl::placed(new vcl::Button(QStringLiteral("OK"), this), "btnTesta",
+                           {20, 160, 105, 25})) {
   setWindowTitle(QStringLiteral("Cadastro Fornecedor"));
   setFont(dialog_font());
   fit_caption(Label1);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/vcl/button.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/edit.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/label.h"
@@ -37,8 +38,7 @@ struct LabelDesign {
 };
 
 vcl::Label* make_label(QWidget* parent, const LabelDesign& d) {
-  auto* label = new vcl::Label(QString::fromUtf8(d.caption), parent);
-  label->setObjectName(QString::fromLatin1(d.name));
+  auto* label = vcl::named(new vcl::Label(QString::fromUtf8(d.caption), parent), d.name);
   label->setFont(d.font);
   label->setFontColor(d.color);
   label->setAlignment(d.alignment);
@@ -66,19 +66,15 @@ vcl::Label* make_value(QWidget* parent, const char* name, QRect rect, int pixels
 
 vcl::Edit* make_edit(QWidget* parent, const char* name, const char* text, QRect rect,
                      const QFont& font) {
-  auto* edit = new vcl::Edit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
+  auto* edit = vcl::placed(new vcl::Edit(parent), name, rect);
   edit->setFont(font);
-  edit->setGeometry(rect);
   edit->setText(std::string(text));
   return edit;
 }
 
 vcl::Button* make_button(QWidget* parent, const char* name, const char* caption, QRect rect,
                          const char* hint) {
-  auto* button = new vcl::Button(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(rect);
+  auto* button = vcl::placed(new vcl::Button(QString::fromUtf8(caption), parent), name, rect);
   button->setStatusTip(QString::fromUtf8(hint));
   return button;
 }
@@ -113,10 +109,8 @@ void TForm1::create_window() {
   setStatusTip(QStringLiteral("Tamirel"));
   setLayoutDirection(Qt::LeftToRight);
   setFont(vcl::window_font());
-  QPalette p = palette();
-  p.setColor(QPalette::Window, vcl::clBtnFace());
-  p.setColor(QPalette::WindowText, vcl::clWindowText());
-  setPalette(p);
+  vcl::set_color(*this, QPalette::Window, vcl::clBtnFace());
+  vcl::set_color(*this, QPalette::WindowText, vcl::clWindowText());
 
   client_ = new QWidget(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
@@ -163,9 +157,7 @@ void TForm1::create_product_entry() {
   vr_total = make_value(client_, "vr_total", QRect(361, 184, 106, 20), 16, vcl::clWindowText(),
                         Qt::AlignRight | Qt::AlignTop);
 
-  desc = new vcl::Memo(client_);
-  desc->setObjectName(QStringLiteral("desc"));
-  desc->setGeometry(24, 216, 450, 89);
+  desc = vcl::placed(new vcl::Memo(client_), "desc", QRect(24, 216, 450, 89));
   desc->setFont(sans(13));
   desc->setReadOnly(true);
   desc->setTabStop(false);
@@ -194,17 +186,13 @@ void TForm1::create_searches() {
       make_button(client_, "bt_busca_prd_nome", "Buscar produto", QRect(168, 184, 153, 49),
                   "Clique aqui para encontrar o produto desejado");
   bt_busca_prd_nome->setFont(sans(16, vcl::fsBold));
-  QPalette p = bt_busca_prd_nome->palette();
-  p.setColor(QPalette::ButtonText, Qt::black);
-  bt_busca_prd_nome->setPalette(p);
+  vcl::set_color(*bt_busca_prd_nome, QPalette::ButtonText, Qt::black);
   search_components_ = {lab_cod_ent, ed_cod_ent, bt_busca_prd_nome};
   set_shown(search_components_, false);
 }
 
 void TForm1::create_help_memo() {
-  Memo1 = new vcl::Memo(client_);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(0, 0, kClientWidth, kWorkingHeight);
+  Memo1 = vcl::placed(new vcl::Memo(client_), "Memo1", QRect(0, 0, kClientWidth, kWorkingHeight));
   Memo1->setFont(serif(16));
   Memo1->setFontColor(Qt::yellow);
   Memo1->setColor(vcl::clActiveCaption());

@@ -1,13 +1,12 @@
 #include "platform/vcl/application_events.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/status_bar.h"
 #include "window/form1.h"
 
 // The status bar along the bottom edge; its one panel is empty until the first
 // hint arrives.
 void TForm1::create_status_bar() {
-  StatusBar1 = new vcl::StatusBar(client_);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setGeometry(0, 359, 533, 19);
+  StatusBar1 = vcl::placed(new vcl::StatusBar(client_), "StatusBar1", QRect(0, 359, 533, 19));
 
   ApplicationEvents1 = new vcl::ApplicationEvents(this);
   ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/vcl/ansi.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/progress_bar.h"
 
@@ -17,15 +18,14 @@ constexpr int kClientHeight = 25;
 
 Tbarra::Tbarra(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ProgressBar1(new vcl::ProgressBar(this)) {
+      ProgressBar1(vcl::placed(new vcl::ProgressBar(this), "ProgressBar1",
+                               QRect(0, 0, kClientWidth, kClientHeight))) {
   setObjectName(QStringLiteral("barra"));
   setWindowTitle(QStringLiteral("Convertendo arquivo de produtos ..."));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(vcl::window_font());
   // Only the main window's close ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(0, 0, kClientWidth, kClientHeight);
 }
 
 void Tbarra::begin(const std::string& caption) {

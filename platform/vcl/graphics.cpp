@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 namespace vcl {
 namespace {
@@ -41,5 +42,11 @@ QColor cl3DLight() { return clBtnFace().lighter(108); }
 QColor clActiveCaption() { return palette().color(QPalette::Active, QPalette::Highlight); }
 
 QColor clWindowText() { return palette().color(QPalette::WindowText); }
+
+void set_color(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette p = widget.palette();
+  p.setColor(role, color);
+  widget.setPalette(p);
+}
 
 }  // namespace vcl

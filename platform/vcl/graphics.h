@@ -4,7 +4,10 @@
 // running style's palette.
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+
+class QWidget;
 
 namespace vcl {
 
@@ -26,5 +29,8 @@ QColor clBtnFace();
 QColor cl3DLight();
 QColor clActiveCaption();
 QColor clWindowText();
+
+// Sets one colour of a component's palette, keeping the others.
+void set_color(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace vcl

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "platform/vcl/graphics.h"
+
 namespace vcl {
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
@@ -21,17 +23,9 @@ void Label::setAutoSize(bool on) {
   fitToText();
 }
 
-void Label::setColor(const QColor& background) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, background);
-  setPalette(p);
-}
+void Label::setColor(const QColor& background) { set_color(*this, QPalette::Window, background); }
 
-void Label::setFontColor(const QColor& text) {
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, text);
-  setPalette(p);
-}
+void Label::setFontColor(const QColor& text) { set_color(*this, QPalette::WindowText, text); }
 
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);

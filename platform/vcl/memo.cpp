@@ -6,6 +6,7 @@
 
 #include "platform/rtl/text_reader.h"
 #include "platform/vcl/ansi.h"
+#include "platform/vcl/graphics.h"
 
 namespace vcl {
 
@@ -56,17 +57,9 @@ std::vector<std::string> Memo::displayedLines() const {
   return lines;
 }
 
-void Memo::setColor(const QColor& background) {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, background);
-  setPalette(p);
-}
+void Memo::setColor(const QColor& background) { set_color(*this, QPalette::Base, background); }
 
-void Memo::setFontColor(const QColor& text) {
-  QPalette p = palette();
-  p.setColor(QPalette::Text, text);
-  setPalette(p);
-}
+void Memo::setFontColor(const QColor& text) { set_color(*this, QPalette::Text, text); }
 
 void Memo::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
