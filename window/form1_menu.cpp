@@ -1,5 +1,6 @@
 #include <QKeySequence>
 
+#include "platform/vcl/component.h"
 #include "platform/vcl/menu.h"
 #include "window/form1.h"
 
@@ -7,7 +8,7 @@
 // bar items "&Cotação", "&Relatórios" and "&Sair" carry shortcuts; the first two
 // have no command, so their shortcuts do nothing but are consumed.
 void TForm1::create_menu() {
-  MainMenu1 = new vcl::MainMenu(this);
+  MainMenu1 = vcl::named(new vcl::MainMenu(this), "MainMenu1");
   setMenuBar(MainMenu1);
 
   Cotao1 = MainMenu1->addItem(QStringLiteral("Cotao1"), QStringLiteral("&Cotação"),

@@ -37,10 +37,7 @@ void MenuItem::click() {
   if (isEnabled() && OnClick) run_command(OnClick);
 }
 
-MainMenu::MainMenu(QWidget* window) : QMenuBar(window) {
-  setObjectName(QStringLiteral("MainMenu1"));
-  qApp->installEventFilter(this);
-}
+MainMenu::MainMenu(QWidget* window) : QMenuBar(window) { qApp->installEventFilter(this); }
 
 MenuItem* MainMenu::addItem(const QString& name, const QString& caption, const QString& hint) {
   auto* item = new MenuItem(name, caption, hint, this);
@@ -54,6 +51,9 @@ MenuItem* MainMenu::addItem(MenuItem* bar_item, const QString& name, const QStri
   if (!menu) {
     menu = new QMenu(this);
     menu->setObjectName(bar_item->objectName());
+    // A drop-down menu is a window of its own, which Qt gives the application's
+    // font; it takes the bar's, the window's, as the bar does.
+    menu->setAttribute(Qt::WA_WindowPropagation);
     bar_item->setMenu(menu);
   }
   auto* item = new MenuItem(name, caption, hint, menu);

@@ -13,6 +13,7 @@
 //   anything ran, so it never reaches the focused component.
 // - Clicking an item runs its command through run_command; an item without a
 //   command does nothing (a bar item's shortcut does not open its menu).
+// - The drop-down menus are drawn in the bar's font, which is its window's.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 
 #include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/graphics.h"
 #include "support/scripted_modals.h"
 
 namespace {
@@ -158,6 +160,32 @@ TEST(MainMenu, KeepsItsItemsInMenuOrderWithTheirCaptionsAndHints) {
   EXPECT_EQ(w.first->text(), QStringLiteral("&First"));
   EXPECT_EQ(w.first->statusTip(), QStringLiteral("first item"));
   EXPECT_TRUE(w.first->shortcut().isEmpty()) << "the bar shows no shortcuts";
+}
+
+// A drop-down menu is a window of its own, which Qt draws in the application's
+// font unless told otherwise.
+TEST(MainMenu, TheBarAndItsMenusAreDrawnInTheWindowsFont) {
+  MenuWindow w;
+  QMenu* drop_down = w.bar->menu();
+  ASSERT_NE(drop_down, nullptr);
+  for (const QFont& font : {vcl::font(QStringLiteral("Times New Roman"), 15, vcl::fsItalic),
+                            vcl::font(QStringLiteral("MS Sans Serif"), 11)}) {
+    w.window.setFont(font);
+    const QFontInfo window_face(font);
+    for (QWidget* drawn : {static_cast<QWidget*>(w.menu), static_cast<QWidget*>(drop_down)}) {
+      SCOPED_TRACE(drawn->metaObject()->className());
+      EXPECT_EQ(QFontInfo(drawn->font()).family(), window_face.family());
+      EXPECT_EQ(drawn->font().pixelSize(), font.pixelSize());
+      EXPECT_EQ(drawn->font().italic(), font.italic());
+    }
+  }
+}
+
+// The window names its menu; the platform knows none of the program's names.
+TEST(MainMenu, HasNoNameUntilItsWindowGivesIt) {
+  QMainWindow window;
+  vcl::MainMenu menu(&window);
+  EXPECT_EQ(menu.objectName(), QString());
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ TEST(MainWindowDesign, TheWindow) {
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(f.font().pixelSize(), 11);
   EXPECT_EQ(QFontInfo(f.font()).family(), QStringLiteral("Liberation Sans"));
+  for (QAction* bar_item : f.MainMenu1->actions()) {
+    if (QMenu* menu = bar_item->menu()) {
+      EXPECT_EQ(QFontInfo(menu->font()).family(), QStringLiteral("Liberation Sans"))
+          << "the menu under " << bar_item->objectName().toStdString();
+      EXPECT_EQ(menu->font().pixelSize(), 11);
+    }
+  }
   EXPECT_EQ(f.layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(f.state.modo_ajuda, 1);
 }
@@ -129,22 +136,19 @@ TEST(MainWindowDesign, ShownFixedInSizeAndCentredOnTheDesktop) {
   EXPECT_LE((f.geometry().center() - centre).manhattanLength(), 30);
 }
 
-TEST(MainWindowDesign, FontsAndColoursThatStandOut) {
+// The text colours are checked once, in the table of every component's colour.
+TEST(MainWindowDesign, FacesAlignmentsAndBackgroundsThatStandOut) {
   MainWindow w;
   TForm1& f = *w.form;
   EXPECT_EQ(QFontInfo(f.Cont_prod->font()).family(), QStringLiteral("Liberation Serif"));
   EXPECT_TRUE(f.Cont_prod->font().italic());
-  EXPECT_EQ(f.Cont_prod->palette().color(QPalette::WindowText), QColor(Qt::red));
   EXPECT_EQ(f.Cont_prod->alignment(), Qt::AlignRight | Qt::AlignTop);
-  EXPECT_EQ(f.cidade->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   EXPECT_EQ(f.cidade->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
   EXPECT_EQ(f.processo->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-  EXPECT_EQ(f.l_cod->palette().color(QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(f.quant->alignment(), Qt::AlignRight | Qt::AlignTop);
   EXPECT_NE(f.cod->palette().color(QPalette::Window), f.palette().color(QPalette::Window))
       << "the value labels lie on the 3-D light colour";
   EXPECT_EQ(QFontInfo(f.Memo1->font()).family(), QStringLiteral("Liberation Serif"));
-  EXPECT_EQ(f.Memo1->palette().color(QPalette::Text), QColor(Qt::yellow));
   EXPECT_TRUE(f.ed_cod_ent->font().bold());
   EXPECT_TRUE(f.bt_busca_prd_nome->font().bold());
 }
