@@ -13,17 +13,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "platform/report/named.h"
+#include "platform/report/page_view.h"
 #include "platform/report/printers.h"
 #include "platform/report/render.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/modals.h"
+#include "platform/vcl/spin_edit.h"
 
 namespace report {
 
 OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups,
                                          ReportDest preselected, const Document& layout,
-                                         QWidget* parent)
-    : QDialog(parent) {
+                                         const PreviewSettings& preview, QWidget* parent)
+    : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("outputOptions"));
   setWindowTitle(title);
 
@@ -34,27 +36,35 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
     prepare_printer(*printer_, layout);
   }
 
+  // Created top down and left to right, which is the order Tab follows.
   auto* destination = new QGroupBox(QStringLiteral("Destination"), this);
-  to_printer_ = named(new QRadioButton(QStringLiteral("Printer"), destination), "destPrinter");
-  to_preview_ = named(new QRadioButton(QStringLiteral("Preview"), destination), "destPreview");
+  to_printer_ = vcl::named(new QRadioButton(QStringLiteral("Printer"), destination), "destPrinter");
   printer_name_ =
-      named(new QLabel(printer_ ? printer_chosen_ : QStringLiteral("No printer is installed"),
-                       destination),
-            "printerName");
+      vcl::named(new QLabel(printer_ ? printer_chosen_ : QStringLiteral("No printer is installed"),
+                            destination),
+                 "printerName");
   printer_setup_ =
-      named(new QPushButton(QStringLiteral("Printer Setup..."), destination), "printerSetup");
+      vcl::named(new QPushButton(QStringLiteral("Printer Setup..."), destination), "printerSetup");
+  to_preview_ = vcl::named(new QRadioButton(QStringLiteral("Preview"), destination), "destPreview");
   auto* printer_row = new QHBoxLayout;
   printer_row->addWidget(to_printer_);
   printer_row->addWidget(printer_name_, 1);
   printer_row->addWidget(printer_setup_);
+
+  QWidget* preview_setup = create_preview_setup(destination);
+  auto* preview_row = new QHBoxLayout;
+  preview_row->addWidget(to_preview_);
+  preview_row->addStretch(1);
+  preview_row->addWidget(preview_setup);
+
   auto* destination_layout = new QVBoxLayout(destination);
   destination_layout->addLayout(printer_row);
-  destination_layout->addWidget(to_preview_);
+  destination_layout->addLayout(preview_row);
 
-  copies_ = named(new QSpinBox(this), "copies");
+  copies_ = vcl::named(new vcl::SpinEdit(this), "copies");
   copies_->setRange(1, 9999);
-  collate_ = named(new QCheckBox(QStringLiteral("Collate"), this), "collate");
-  duplex_ = named(new QCheckBox(QStringLiteral("Duplex"), this), "duplex");
+  collate_ = vcl::named(new QCheckBox(QStringLiteral("Collate"), this), "collate");
+  duplex_ = vcl::named(new QCheckBox(QStringLiteral("Duplex"), this), "duplex");
   auto* copies_row = new QFormLayout;
   copies_row->addRow(QStringLiteral("Copies:"), copies_);
 
@@ -75,6 +85,7 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
   to_printer_->setVisible(setups.testFlag(ssAllowDestPrinter));
   to_preview_->setVisible(setups.testFlag(ssAllowDestPreview));
   printer_setup_->setVisible(setups.testFlag(ssAllowPrinterSetup));
+  preview_setup->setVisible(setups.testFlag(ssAllowPreviewSetup));
   copies_->setEnabled(setups.testFlag(ssAllowCopies));
   collate_->setVisible(setups.testFlag(ssAllowCollate));
   duplex_->setVisible(setups.testFlag(ssAllowDuplex));
@@ -82,10 +93,36 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
        {static_cast<QWidget*>(to_printer_), static_cast<QWidget*>(printer_setup_),
         static_cast<QWidget*>(duplex_)})
     needs_printer->setEnabled(printer_ != nullptr);
-  (preselected == rdPrinter && printer_ ? to_printer_ : to_preview_)->setChecked(true);
+  // The dialog opens on the destination chosen, which is then the one stop
+  // that Tab makes among the destinations.
+  QRadioButton* chosen = preselected == rdPrinter && printer_ ? to_printer_ : to_preview_;
+  chosen->setChecked(true);
+  chosen->setFocus();
 }
 
 OutputOptionsDialog::~OutputOptionsDialog() = default;
+
+// The preview's own setup: the zoom it opens at and whether it fills the screen.
+QWidget* OutputOptionsDialog::create_preview_setup(QWidget* parent) {
+  auto* setup = new QWidget(parent);
+  auto* zoom_label = new QLabel(QStringLiteral("Zoom:"), setup);
+  preview_zoom_ = zoom_box(setup, "previewZoom");
+  preview_zoom_->setValue(qRound(preview_.ZoomFactor));
+  zoom_label->setBuddy(preview_zoom_);
+  connect(preview_zoom_, qOverload<int>(&QSpinBox::valueChanged), this,
+          [this](int percent) { preview_.ZoomFactor = percent; });
+  preview_maximized_ =
+      vcl::named(new QCheckBox(QStringLiteral("Maximized"), setup), "previewMaximized");
+  preview_maximized_->setChecked(preview_.FormState == wsMaximized);
+  connect(preview_maximized_, &QCheckBox::toggled, this,
+          [this](bool on) { preview_.FormState = on ? wsMaximized : wsNormal; });
+  auto* row = new QHBoxLayout(setup);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(zoom_label);
+  row->addWidget(preview_zoom_);
+  row->addWidget(preview_maximized_);
+  return setup;
+}
 
 ReportDest OutputOptionsDialog::destination() const {
   return to_printer_->isChecked() && printer_ ? rdPrinter : rdPreview;
@@ -94,6 +131,8 @@ ReportDest OutputOptionsDialog::destination() const {
 int OutputOptionsDialog::copies() const { return copies_->value(); }
 
 bool OutputOptionsDialog::collate() const { return collate_->isChecked(); }
+
+PreviewSettings OutputOptionsDialog::preview_setup() const { return preview_; }
 
 QPrinter* OutputOptionsDialog::printer() {
   if (printer_)

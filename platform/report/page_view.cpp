@@ -4,8 +4,18 @@
 #include <QPainter>
 
 #include "platform/report/render.h"
+#include "platform/vcl/component.h"
+#include "platform/vcl/spin_edit.h"
 
 namespace report {
+
+QSpinBox* zoom_box(QWidget* parent, const char* name) {
+  auto* box = vcl::named(new vcl::SpinEdit(parent), name);
+  box->setRange(10, 400);
+  box->setSingleStep(10);
+  box->setSuffix(QStringLiteral(" %"));
+  return box;
+}
 
 PageView::PageView(const Document& document, QWidget* parent)
     : QWidget(parent), document_(document) {

@@ -5,7 +5,12 @@
 
 #include "platform/report/document.h"
 
+class QSpinBox;
+
 namespace report {
+
+// A box for a zoom in percent, over the range the preview offers.
+QSpinBox* zoom_box(QWidget* parent, const char* name);
 
 class PageView : public QWidget {
   Q_OBJECT

@@ -5,29 +5,28 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "platform/report/named.h"
 #include "platform/report/page_view.h"
 #include "platform/report/printers.h"
 #include "platform/report/render.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/button.h"
+#include "platform/vcl/component.h"
 #include "platform/vcl/modals.h"
+#include "platform/vcl/spin_edit.h"
 
 namespace report {
 namespace {
 
-QToolButton* tool_button(const QString& text, const char* name, QWidget* parent) {
-  auto* button = named(new QToolButton(parent), name);
-  button->setText(text);
-  return button;
+// The preview has no default button: Enter presses a button only when it has
+// the focus, never one that it was not meant for.
+vcl::Button* button(const char* caption, const char* name, QWidget* parent) {
+  return vcl::named(new vcl::Button(QString::fromLatin1(caption), parent), name);
 }
 
 }  // namespace
@@ -38,32 +37,30 @@ PreviewDialog::PreviewDialog(Document document, double zoom, bool allow_print,
   setObjectName(QStringLiteral("reportPreview"));
   const int count = static_cast<int>(document_.pages.size());
 
-  first_ = tool_button(QStringLiteral("First"), "firstPage", this);
-  previous_ = tool_button(QStringLiteral("Prior"), "previousPage", this);
-  next_ = tool_button(QStringLiteral("Next"), "nextPage", this);
-  last_ = tool_button(QStringLiteral("Last"), "lastPage", this);
-  page_number_ = named(new QSpinBox(this), "pageNumber");
+  // Created left to right, which is the order Tab follows.
+  first_ = button("First", "firstPage", this);
+  previous_ = button("Prior", "previousPage", this);
+  page_number_ = vcl::named(new vcl::SpinEdit(this), "pageNumber");
   page_number_->setRange(1, count);
-  auto* page_count = named(new QLabel(QStringLiteral("of %1").arg(count), this), "pageCount");
-  auto* zoom_box = named(new QSpinBox(this), "zoom");
-  zoom_box->setRange(10, 400);
-  zoom_box->setSingleStep(10);
-  zoom_box->setSuffix(QStringLiteral(" %"));
-  auto* print_button = named(new QPushButton(QStringLiteral("Print..."), this), "printReport");
+  auto* page_count = vcl::named(new QLabel(QStringLiteral("of %1").arg(count), this), "pageCount");
+  next_ = button("Next", "nextPage", this);
+  last_ = button("Last", "lastPage", this);
+  QSpinBox* zoom_percent = zoom_box(this, "zoom");
+  auto* print_button = button("Print...", "printReport", this);
   print_button->setVisible(allow_print);
-  auto* save_button = named(new QPushButton(QStringLiteral("Save as PDF..."), this), "savePdf");
-  auto* close_button = named(new QPushButton(QStringLiteral("Close"), this), "closePreview");
+  auto* save_button = button("Save as PDF...", "savePdf", this);
+  auto* close_button = button("Close", "closePreview", this);
 
   auto* tools = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, page_number_, page_count,
-                                                    next_, last_, zoom_box})
+                                                    next_, last_, zoom_percent})
     tools->addWidget(w);
   tools->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{print_button, save_button, close_button})
     tools->addWidget(w);
 
   view_ = new PageView(document_, this);
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = vcl::named(new QScrollArea(this), "pageScroll");
   scroll->setBackgroundRole(QPalette::Dark);
   scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   scroll->setWidget(view_);
@@ -72,20 +69,20 @@ PreviewDialog::PreviewDialog(Document document, double zoom, bool allow_print,
   layout->addLayout(tools);
   layout->addWidget(scroll, 1);
 
-  connect(first_, &QToolButton::clicked, this, [this] { show_page(0); });
-  connect(previous_, &QToolButton::clicked, this, [this] { show_page(page_on_view() - 1); });
-  connect(next_, &QToolButton::clicked, this, [this] { show_page(page_on_view() + 1); });
-  connect(last_, &QToolButton::clicked, this,
+  connect(first_, &QAbstractButton::clicked, this, [this] { show_page(0); });
+  connect(previous_, &QAbstractButton::clicked, this, [this] { show_page(page_on_view() - 1); });
+  connect(next_, &QAbstractButton::clicked, this, [this] { show_page(page_on_view() + 1); });
+  connect(last_, &QAbstractButton::clicked, this,
           [this] { show_page(static_cast<int>(document_.pages.size()) - 1); });
   connect(page_number_, qOverload<int>(&QSpinBox::valueChanged), this,
           [this](int number) { show_page(number - 1); });
-  connect(zoom_box, qOverload<int>(&QSpinBox::valueChanged), this,
+  connect(zoom_percent, qOverload<int>(&QSpinBox::valueChanged), this,
           [this](int percent) { view_->set_zoom(percent); });
-  connect(print_button, &QPushButton::clicked, this, &PreviewDialog::print);
-  connect(save_button, &QPushButton::clicked, this, &PreviewDialog::save_pdf);
-  connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+  connect(print_button, &QAbstractButton::clicked, this, &PreviewDialog::print);
+  connect(save_button, &QAbstractButton::clicked, this, &PreviewDialog::save_pdf);
+  connect(close_button, &QAbstractButton::clicked, this, &QDialog::accept);
 
-  zoom_box->setValue(qRound(zoom));
+  zoom_percent->setValue(qRound(zoom));
   view_->set_zoom(zoom);
   show_page(0);
 }

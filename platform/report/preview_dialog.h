@@ -7,8 +7,8 @@
 #include "platform/report/document.h"
 #include "platform/report/printers.h"
 
+class QAbstractButton;
 class QSpinBox;
-class QToolButton;
 
 namespace report {
 
@@ -34,10 +34,10 @@ class PreviewDialog : public QDialog {
 
   Document document_;
   PrinterChoice chosen_printer_;
-  QToolButton* first_ = nullptr;
-  QToolButton* previous_ = nullptr;
-  QToolButton* next_ = nullptr;
-  QToolButton* last_ = nullptr;
+  QAbstractButton* first_ = nullptr;
+  QAbstractButton* previous_ = nullptr;
+  QAbstractButton* next_ = nullptr;
+  QAbstractButton* last_ = nullptr;
   QSpinBox* page_number_ = nullptr;
   PageView* view_ = nullptr;
 };

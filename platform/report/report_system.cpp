@@ -47,7 +47,7 @@ void ReportSystem::RunReport() {
   document.scale_x = SystemPrinter.ScaleX;
   document.scale_y = SystemPrinter.ScaleY;
 
-  OutputOptionsDialog setup(TitleSetup, SystemSetups, DefaultDest, document, owner_);
+  OutputOptionsDialog setup(TitleSetup, SystemSetups, DefaultDest, document, SystemPreview, owner_);
   if (vcl::modals().exec(setup) != QDialog::Accepted) return;
 
   generate(document);
@@ -57,11 +57,13 @@ void ReportSystem::RunReport() {
     print_document(*setup.printer(), document, 0, last, setup.copies(), setup.collate());
     return;
   }
-  PreviewDialog preview(std::move(document), SystemPreview.ZoomFactor,
+  // The preview's setup in "Output Options" holds for this run only.
+  const PreviewSettings chosen = setup.preview_setup();
+  PreviewDialog preview(std::move(document), chosen.ZoomFactor,
                         SystemOptions.testFlag(soAllowPrintFromPreview), setup.printer_choice(),
                         owner_);
   preview.setWindowTitle(TitlePreview);
-  if (SystemPreview.FormState == wsMaximized) preview.setWindowState(Qt::WindowMaximized);
+  if (chosen.FormState == wsMaximized) preview.setWindowState(Qt::WindowMaximized);
   vcl::modals().exec(preview);
 }
 

@@ -12,36 +12,41 @@
 // RunReport, in this order:
 //  1. "Output Options" (TitleSetup) runs modally through vcl::modals().exec:
 //     destination printer or preview (DefaultDest preselected), copies,
-//     collation, duplex, the printer's own setup. Anything but
+//     collation, duplex, the printer's own setup, and the preview's: its zoom
+//     and its maximised window, shown as SystemPreview has them and taken for
+//     this run only (SystemPreview itself is left as it is). Anything but
 //     QDialog::Accepted (vcl::mrOk, the same value) ends the run at once and
 //     silently. With no printer installed the printer destination is disabled,
 //     "No printer is installed" shows beside it and the preview is preselected
 //     (and taken even if a script checks the printer).
-//  2. Page 1 is begun, the non-modal "Report Status" (TitleStatus) shows
-//     StatusFormat with %p the current page number, and OnPrint is called once.
+//  2. Page 1 is begun, the non-modal "Report Status" (TitleStatus), centred
+//     over the owner, shows StatusFormat with %p the current page number, and
+//     OnPrint is called once.
 //     Meanwhile the other windows take no input (mouse, keys, shortcuts,
 //     closing), while events reach the status window at the drawing
 //     operations. After its Cancel, the next drawing operation throws
 //     rtl::EAbort, which leaves RunReport: no preview, no printing, no message.
 //  3. Preview: the modal "Report Preview" (TitlePreview) through
-//     vcl::modals().exec, maximised when FormState is wsMaximized, at
-//     ZoomFactor; its print dialog starts from the printer, copies and
-//     collation chosen in "Output Options". RunReport returns when it is
+//     vcl::modals().exec, with the preview's setup of step 1; its print dialog starts from the
+//     printer, copies and collation chosen in "Output Options". RunReport returns when it is
 //     closed. Printer: the pages go to the chosen printer and RunReport returns.
 //
 // Object names, for tests that answer the dialogs with a script:
 //   "outputOptions" (OutputOptionsDialog): QRadioButton "destPrinter",
 //     "destPreview"; QLabel "printerName"; QPushButton "printerSetup" (runs a
-//     QPrintDialog "printerSetupDialog"); QSpinBox "copies"; QCheckBox
-//     "collate", "duplex"; QPushButton "ok", "cancel".
-//   "reportStatus" (a top-level QWidget): QLabel "statusText", QPushButton
+//     QPrintDialog "printerSetupDialog"); QSpinBox "previewZoom" (percent);
+//     QCheckBox "previewMaximized"; QSpinBox "copies"; QCheckBox "collate",
+//     "duplex"; QPushButton "ok", "cancel".
+//   "reportStatus" (a non-modal QDialog): QLabel "statusText", QPushButton
 //     "statusCancel".
 //   "reportPreview" (PreviewDialog, which also gives its document()):
-//     QToolButton "firstPage", "previousPage", "nextPage", "lastPage";
+//     QPushButton "firstPage", "previousPage", "nextPage", "lastPage";
 //     QSpinBox "pageNumber"; QLabel "pageCount"; QSpinBox "zoom" (percent);
-//     PageView "pageView" (the page on view); QPushButton "printReport" (runs a
-//     QPrintDialog "printDialog"), "savePdf" (runs a QFileDialog
-//     "savePdfDialog"), "closePreview".
+//     QScrollArea "pageScroll" holding PageView "pageView" (the page on view);
+//     QPushButton "printReport" (runs a QPrintDialog "printDialog"), "savePdf"
+//     (runs a QFileDialog "savePdfDialog"), "closePreview".
+//   In every engine window Enter in a number box applies it and presses no
+//   button; the preview and the status window have no default button.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -69,7 +74,8 @@ class ReportSystem {
   QString TitleStatus = QStringLiteral("Report Status");
   QString TitlePreview = QStringLiteral("Report Preview");
   SetupFlags SystemSetups = {ssAllowCopies,      ssAllowCollate,     ssAllowDuplex,
-                             ssAllowDestPreview, ssAllowDestPrinter, ssAllowPrinterSetup};
+                             ssAllowDestPreview, ssAllowDestPrinter, ssAllowPrinterSetup,
+                             ssAllowPreviewSetup};
   OptionFlags SystemOptions = {soShowStatus, soAllowPrintFromPreview};
   ReportDest DefaultDest = rdPreview;
   FilerSettings SystemFiler;

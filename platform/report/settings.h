@@ -19,6 +19,7 @@ enum SystemSetup {
   ssAllowDestPreview = 0x08,
   ssAllowDestPrinter = 0x10,
   ssAllowPrinterSetup = 0x20,
+  ssAllowPreviewSetup = 0x40,
 };
 Q_DECLARE_FLAGS(SetupFlags, SystemSetup)
 

@@ -1,11 +1,12 @@
 #include "platform/report/status_window.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "platform/vcl/button.h"
+#include "platform/vcl/component.h"
 
 namespace report {
 namespace {
@@ -39,15 +40,13 @@ bool is_user_input(QEvent::Type type) {
 }  // namespace
 
 StatusWindow::StatusWindow(const QString& title, const QString& format, QWidget* owner)
-    : QWidget(owner, Qt::Window), format_(format) {
+    : QDialog(owner), format_(format) {
   setObjectName(QStringLiteral("reportStatus"));
   setWindowTitle(title);
-  text_ = new QLabel(this);
-  text_->setObjectName(QStringLiteral("statusText"));
+  text_ = vcl::named(new QLabel(this), "statusText");
   text_->setMinimumWidth(260);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QStringLiteral("statusCancel"));
-  connect(cancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  auto* cancel = vcl::named(new vcl::Button(QStringLiteral("Cancel"), this), "statusCancel");
+  connect(cancel, &QAbstractButton::clicked, this, [this] { cancelled_ = true; });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addWidget(cancel, 0, Qt::AlignHCenter);
@@ -60,11 +59,7 @@ void StatusWindow::show_page(int page) {
   text_->setText(QString(format_).replace(QStringLiteral("%p"), QString::number(page)));
 }
 
-void StatusWindow::closeEvent(QCloseEvent* event) {
-  // Closing the window is taken as Cancel; the engine closes it itself.
-  cancelled_ = true;
-  event->ignore();
-}
+void StatusWindow::reject() { cancelled_ = true; }
 
 InputGuard::InputGuard(const QWidget* allowed) : allowed_(allowed) {
   QCoreApplication::instance()->installEventFilter(this);

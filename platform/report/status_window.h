@@ -1,15 +1,17 @@
 #pragma once
 // The non-modal "Report Status" window shown while the pages are generated,
 // and the guard that keeps every other window from taking input meanwhile.
+#include <QDialog>
 #include <QObject>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 
 namespace report {
 
-class StatusWindow : public QWidget {
+// A dialog, shown without a modal loop, so that it opens centred over its
+// owner as the other windows of the engine do.
+class StatusWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -17,11 +19,12 @@ class StatusWindow : public QWidget {
   StatusWindow(const QString& title, const QString& format, QWidget* owner);
 
   void show_page(int page);
-  // True once Cancel was pressed or the window was closed.
+  // True once Cancel was pressed, Esc typed or the window closed.
   bool cancelled() const { return cancelled_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Esc and a close request are taken as Cancel; the window stays until the
+  // engine removes it.
+  void reject() override;
 
  private:
   QString format_;

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "dialog_script.h"
+#include "numbered_pages.h"
 #include "pdf_words.h"
 #include "platform/report/page_view.h"
 #include "platform/report/preview_dialog.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-using report::Document;
-using report::Page;
 using report::PreviewDialog;
-
-// Each page holds the one word "pN", N its 1-based number.
-Document numbered_pages(int count) {
-  Document document;
-  for (int n = 1; n <= count; ++n)
-    document.pages.push_back(
-        Page{{report::TextRun{QStringLiteral("p%1").arg(n), 2, 2, QStringLiteral("Arial"), 10}}});
-  return document;
-}
 
 std::vector<QString> words_in_order(const QString& file) {
   std::vector<QString> words;
@@ -48,16 +38,16 @@ TEST(Preview, NavigatesThePages) {
   auto* number = child<QSpinBox>(preview, "pageNumber");
   EXPECT_EQ(child<QLabel>(preview, "pageCount")->text(), QStringLiteral("of 5"));
   EXPECT_EQ(preview.page_on_view(), 0);
-  EXPECT_FALSE(child<QToolButton>(preview, "firstPage")->isEnabled());
-  EXPECT_FALSE(child<QToolButton>(preview, "previousPage")->isEnabled());
+  EXPECT_FALSE(child<QAbstractButton>(preview, "firstPage")->isEnabled());
+  EXPECT_FALSE(child<QAbstractButton>(preview, "previousPage")->isEnabled());
 
   press(preview, "nextPage");
   EXPECT_EQ(preview.page_on_view(), 1);
   EXPECT_EQ(number->value(), 2);
   press(preview, "lastPage");
   EXPECT_EQ(preview.page_on_view(), 4);
-  EXPECT_FALSE(child<QToolButton>(preview, "nextPage")->isEnabled());
-  EXPECT_FALSE(child<QToolButton>(preview, "lastPage")->isEnabled());
+  EXPECT_FALSE(child<QAbstractButton>(preview, "nextPage")->isEnabled());
+  EXPECT_FALSE(child<QAbstractButton>(preview, "lastPage")->isEnabled());
   press(preview, "previousPage");
   EXPECT_EQ(preview.page_on_view(), 3);
   number->setValue(3);

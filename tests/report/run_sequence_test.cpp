@@ -82,6 +82,7 @@ TEST_F(RunReport, StartsWithTheComponentsSettings) {
   EXPECT_EQ(system.DefaultDest, report::rdPreview);
   EXPECT_TRUE(system.SystemOptions.testFlag(report::soShowStatus));
   EXPECT_TRUE(system.SystemOptions.testFlag(report::soAllowPrintFromPreview));
+  EXPECT_TRUE(system.SystemSetups.testFlag(report::ssAllowPreviewSetup));
 }
 
 TEST_F(RunReport, CancelInOutputOptionsEndsTheRunSilently) {
@@ -151,6 +152,43 @@ TEST_F(RunReport, PreviewOpensInAWindowWhenNotMaximised) {
   });
   system.RunReport();
   EXPECT_TRUE(script.finished());
+}
+
+// Set up in "Output Options", the preview opens as chosen there; the
+// component's own settings stay as they were, for the next run.
+TEST_F(RunReport, PreviewOpensAsItsSetupInOutputOptionsSays) {
+  NoPrinters none;
+  system.SystemPreview = {100, report::wsMaximized};
+  script.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
+    auto* zoom = child<QSpinBox>(dialog, "previewZoom");
+    auto* maximized = child<QCheckBox>(dialog, "previewMaximized");
+    EXPECT_EQ(zoom->value(), 100);
+    EXPECT_TRUE(maximized->isChecked());
+    zoom->setValue(150);
+    maximized->setChecked(false);
+    return int(QDialog::Accepted);
+  });
+  script.then(QStringLiteral("reportPreview"), [](QDialog& dialog) {
+    EXPECT_FALSE(dialog.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_DOUBLE_EQ(dynamic_cast<report::PreviewDialog&>(dialog).zoom(), 150);
+    return int(QDialog::Accepted);
+  });
+  system.RunReport();
+  EXPECT_TRUE(script.finished());
+  EXPECT_DOUBLE_EQ(system.SystemPreview.ZoomFactor, 100);
+  EXPECT_EQ(system.SystemPreview.FormState, report::wsMaximized);
+}
+
+TEST_F(RunReport, StatusOpensCentredOverItsOwner) {
+  NoPrinters none;
+  main_window.setGeometry(300, 200, 400, 260);  // well inside the screen
+  QPoint status_centre;
+  system.OnPrint = [&](Report&) { status_centre = status_window()->frameGeometry().center(); };
+  script.then(QStringLiteral("outputOptions"), choose("destPreview"));
+  script.then(QStringLiteral("reportPreview"), [](QDialog&) { return int(QDialog::Accepted); });
+  system.RunReport();
+  EXPECT_LE((status_centre - main_window.frameGeometry().center()).manhattanLength(), 8)
+      << "at " << status_centre.x() << ", " << status_centre.y();
 }
 
 // Events pass at a drawing operation once 40 ms have gone by since they last did.
@@ -326,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SetupOffer{"Duplex", report::ssAllowDuplex, "duplex"},
                       SetupOffer{"PreviewDestination", report::ssAllowDestPreview, "destPreview"},
                       SetupOffer{"PrinterDestination", report::ssAllowDestPrinter, "destPrinter"},
-                      SetupOffer{"PrinterSetup", report::ssAllowPrinterSetup, "printerSetup"}),
+                      SetupOffer{"PrinterSetup", report::ssAllowPrinterSetup, "printerSetup"},
+                      SetupOffer{"PreviewZoom", report::ssAllowPreviewSetup, "previewZoom"},
+                      SetupOffer{"PreviewWindow", report::ssAllowPreviewSetup, "previewMaximized"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunReport, PrinterSetupRunsThePrintDialogAndShowsWhatItSet) {
@@ -386,16 +426,19 @@ TEST_P(CancelInStatus, EndsTheRunAtTheNextDrawingOperation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CancelInStatus,
-    ::testing::Values(CancelWay{"CancelButton",
-                                [](QWidget& status) {
-                                  child<QPushButton>(status, "statusCancel")->click();
-                                }},
-                      CancelWay{"MouseOnCancel",
-                                [](QWidget& status) {
-                                  QTest::mouseClick(child<QPushButton>(status, "statusCancel"),
-                                                    Qt::LeftButton);
-                                }},
-                      CancelWay{"ClosingTheWindow", [](QWidget& status) { status.close(); }}),
+    ::testing::Values(
+        CancelWay{"CancelButton",
+                  [](QWidget& status) { child<QPushButton>(status, "statusCancel")->click(); }},
+        CancelWay{"MouseOnCancel",
+                  [](QWidget& status) {
+                    QTest::mouseClick(child<QPushButton>(status, "statusCancel"), Qt::LeftButton);
+                  }},
+        CancelWay{"ClosingTheWindow", [](QWidget& status) { status.close(); }},
+        CancelWay{"Esc", [](QWidget& status) { QTest::keyClick(&status, Qt::Key_Escape); }},
+        CancelWay{"EnterOnCancel",
+                  [](QWidget& status) {
+                    QTest::keyClick(child<QPushButton>(status, "statusCancel"), Qt::Key_Return);
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunReport, CancelTakenWhileEventsPassEndsTheRunThere) {
