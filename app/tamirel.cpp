@@ -12,7 +12,13 @@
 #include "window/tbarra.h"
 
 int run_tamirel(int argc, char** argv) {
-  QApplication application(argc, argv);
+  // The program reads no command line, but Qt reads options of its own from
+  // the arguments it is given (-reverse, -style, -stylesheet FILE, -platform):
+  // it is given only the program's name.
+  static char fallback_name[] = "tamirel";
+  char* qt_argv[] = {argc > 0 && argv[0] ? argv[0] : fallback_name, nullptr};
+  int qt_argc = 1;
+  QApplication application(qt_argc, qt_argv);
   return tamirel_program();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program block: the diskette checks, the windows, the message loop.
 
-// Creates the application object and runs the program block in it. Returns
-// the process exit code.
+// Creates the application object, which is given only the program's name, and
+// runs the program block in it. Returns the process exit code.
 int run_tamirel(int argc, char** argv);
 
 // The program block, in an application object that exists already: 0 after a
