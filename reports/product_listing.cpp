@@ -6,8 +6,9 @@ namespace {
 const PageLayout& listing_layout() {
   // clang-format off
   static const PageLayout layout{
-      // page loop: y before the first product, threshold, y after a header, step
-      26.0, 25.0, 6.0, 0.6L,
+      // page loop: y before the first product, threshold, y after a header, steps
+      // before the description lines and after a product; A4 upright
+      26.0, 25.0, 6.0, 0.0L, 0.6L, 29.7,
       // page header: centred on 21 cm; city, supplier, process and type; separator
       -1, {{1.0, 14}, {1.6, 14}, {2.4, 12}}, "   -   ",
       // column headings
@@ -16,7 +17,7 @@ const PageLayout& listing_layout() {
       // product line: code, name, unit, quantity, unit price, line total, no brand
       {1, 9}, {3, 9}, {10, 9}, {14, 9}, {16, 9}, {18.5, 8}, std::nullopt,
       // unit price form; an unpriced product shows 0,00 and 0,00
-      "####,##0.00##", false,
+      "####,##0.00##", UnpricedLine::Whole,
       // footers: baseline, continuation and its X, page number X, validity line
       27, " =====     continua     =====", 10, 18, true};
   // clang-format on

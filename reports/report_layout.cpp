@@ -19,6 +19,10 @@ constexpr double kHeadingY = 4;
 constexpr std::int32_t kHeadingSize = 10;
 constexpr std::int32_t kFooterSize = 8;
 constexpr double kValidityX = 1;
+// Room below a description line's baseline for its descenders (about 0.07 cm
+// at 9 points): a line closer than this to the sheet's lower edge goes on
+// the next page.
+constexpr double kDescriptionDepth = 0.1;
 
 // y moves in extended precision and is kept as a double, step by step.
 double advance(double y, extended step) {
@@ -64,94 +68,99 @@ std::vector<std::string> heading_texts(const PageLayout& layout) {
   return texts;
 }
 
-class PageDrawer {
- public:
-  PageDrawer(const PageLayout& layout, report::ReportSystem& system, report::Report& sender,
-             dad_state& state, const HeaderCaptions& captions)
-      : layout_(layout), system_(system), sender_(sender), state_(state), captions_(captions) {}
-
-  void draw() {
-    const LinesByCode lines(state_);
-    const std::int32_t products = rows_held(state_.total_produtos, state_.produtos);
-    for (state_.atual = 0; state_.atual < products; ++state_.atual) {
-      const TProduto& produto = state_.produtos[static_cast<std::size_t>(state_.atual)];
-      if (y_ > layout_.threshold) open_page();
-      print_product(produto);
-      lines.for_each(produto.codigo, [this](const TDescricao& line) {
-        y_ = advance(y_, kLineStep);
-        print(line.texto, y_, kDescriptionX, kDescriptionSize);
-      });
-      y_ = advance(y_, layout_.step_after_product);
-    }
-    if (layout_.closing_validity)
-      print("Validade da proposta 60 dias.", layout_.footer_y, kValidityX, kFooterSize);
-    print_page_number();
-  }
-
- private:
-  void print(const std::string& text, double y, double x, std::int32_t size) {
-    imprime_texto(system_, text, kFace, y, x, size);
-  }
-  void print(const std::string& text, double y, const TextPlace& place) {
-    print(text, y, place.x, place.size);
-  }
-
-  void open_page() {
-    if (pagina_ > 0) {
-      print(continuation_, layout_.footer_y, layout_.continuation_x, kFooterSize);
-      print_page_number();
-      sender_.StartNewPage();
-    }
-    ++pagina_;
-    print_page_header();
-    y_ = layout_.y_after_header;
-  }
-
-  void print_page_header() {
-    const std::string titles[3] = {
-        captions_.cidade, captions_.fornecedor,
-        captions_.processo + std::string(layout_.separator) + captions_.tipo};
-    for (int i = 0; i < 3; ++i)
-      print(titles[i], layout_.header_lines[i].y, layout_.header_x, layout_.header_lines[i].size);
-    for (std::size_t i = 0; i < headings_.size(); ++i)
-      print(headings_[i], kHeadingY, layout_.headings[i].x, kHeadingSize);
-  }
-
-  void print_product(const TProduto& produto) {
-    print(whole_number(produto.codigo), y_, layout_.codigo);
-    print(produto.nome, y_, layout_.nome);
-    print(produto.unidade, y_, layout_.unidade);
-    print(pattern_number("####,##0.###", produto.quantidade), y_, layout_.quantidade);
-    if (layout_.prices_only_when_priced && !priced(produto)) return;
-    print(pattern_number(layout_.unit_price_pattern, produto.valor_unitario), y_,
-          layout_.valor_unitario);
-    state_.valor_total_item = produto.quantidade * produto.valor_unitario;
-    print(cut_total(pattern_number("####,##0.00##", state_.valor_total_item)), y_,
-          layout_.valor_total);
-    if (layout_.marca) print(produto.marca, y_, *layout_.marca);
-  }
-
-  void print_page_number() {
-    print(page_label_ + whole_number(pagina_, 3), layout_.footer_y, layout_.page_number_x,
-          kFooterSize);
-  }
-
-  const PageLayout& layout_;
-  report::ReportSystem& system_;
-  report::Report& sender_;
-  dad_state& state_;
-  const HeaderCaptions& captions_;
-  // The constant texts in the reports' code page, converted once a report.
-  const std::string page_label_ = ansi_text("página ");
-  const std::string continuation_ = ansi_text(layout_.continuation);
-  const std::vector<std::string> headings_ = heading_texts(layout_);
-  std::int32_t pagina_ = 0;
-  double y_ = layout_.y_start;
-};
-
 }  // namespace
+
+PageDrawer::PageDrawer(const PageLayout& layout, report::ReportSystem& system,
+                       report::Report& sender, dad_state& state, const HeaderCaptions& captions)
+    : layout_(layout),
+      system_(system),
+      sender_(sender),
+      state_(state),
+      captions_(captions),
+      page_label_(ansi_text("página ")),
+      continuation_(ansi_text(layout.continuation)),
+      headings_(heading_texts(layout)),
+      y_(layout.y_start) {}
+
+void PageDrawer::draw_products() {
+  const LinesByCode lines(state_);
+  const std::int32_t products = rows_held(state_.total_produtos, state_.produtos);
+  for (state_.atual = 0; state_.atual < products; ++state_.atual) {
+    const TProduto& produto = state_.produtos[static_cast<std::size_t>(state_.atual)];
+    if (y_ > layout_.threshold) open_page();
+    if (layout_.unpriced == UnpricedLine::Absent && !priced(produto)) continue;
+    print_product(produto);
+    y_ = advance(y_, layout_.step_before_lines);
+    lines.for_each(produto.codigo, [this](const TDescricao& line) {
+      y_ = advance(y_, kLineStep);
+      if (y_ + kDescriptionDepth > layout_.sheet_height) open_page();
+      print(line.texto, y_, kDescriptionX, kDescriptionSize);
+    });
+    y_ = advance(y_, layout_.step_after_product);
+  }
+}
+
+void PageDrawer::draw_closing_footer() {
+  if (layout_.closing_validity)
+    print("Validade da proposta 60 dias.", layout_.footer_y, kValidityX, kFooterSize);
+  print_page_number(layout_.footer_y, layout_.page_number_x);
+}
+
+void PageDrawer::print(const std::string& text, double y, double x, std::int32_t size) {
+  imprime_texto(system_, text, kFace, y, x, size);
+}
+
+void PageDrawer::print_page_number(double y, double x) {
+  print(page_label_ + whole_number(pagina_, 3), y, x, kFooterSize);
+}
+
+void PageDrawer::begin_headless_page(std::int32_t city_size) {
+  sender_.StartNewPage();
+  ++pagina_;
+  print_page_header(city_size, false);
+}
+
+void PageDrawer::open_page() {
+  if (pagina_ > 0) {
+    print(continuation_, layout_.footer_y, layout_.continuation_x, kFooterSize);
+    print_page_number(layout_.footer_y, layout_.page_number_x);
+    sender_.StartNewPage();
+  }
+  ++pagina_;
+  print_page_header(layout_.header_lines[0].size, true);
+  y_ = layout_.y_after_header;
+}
+
+void PageDrawer::print_page_header(std::int32_t city_size, bool headings) {
+  const std::string titles[3] = {
+      captions_.cidade, captions_.fornecedor,
+      captions_.processo + std::string(layout_.separator) + captions_.tipo};
+  const std::int32_t sizes[3] = {city_size, layout_.header_lines[1].size,
+                                 layout_.header_lines[2].size};
+  for (int i = 0; i < 3; ++i)
+    print(titles[i], layout_.header_lines[i].y, layout_.header_x, sizes[i]);
+  if (!headings) return;
+  for (std::size_t i = 0; i < headings_.size(); ++i)
+    print(headings_[i], kHeadingY, layout_.headings[i].x, kHeadingSize);
+}
+
+void PageDrawer::print_product(const TProduto& produto) {
+  print(whole_number(produto.codigo), y_, layout_.codigo);
+  print(produto.nome, y_, layout_.nome);
+  print(produto.unidade, y_, layout_.unidade);
+  print(pattern_number("####,##0.###", produto.quantidade), y_, layout_.quantidade);
+  if (layout_.unpriced != UnpricedLine::Whole && !priced(produto)) return;
+  print(pattern_number(layout_.unit_price_pattern, produto.valor_unitario), y_,
+        layout_.valor_unitario);
+  state_.valor_total_item = produto.quantidade * produto.valor_unitario;
+  print(cut_total(pattern_number("####,##0.00##", state_.valor_total_item)), y_,
+        layout_.valor_total);
+  if (layout_.marca) print(produto.marca, y_, *layout_.marca);
+}
 
 void draw_pages(const PageLayout& layout, report::ReportSystem& RvSystem1, report::Report& Sender,
                 dad_state& state, const HeaderCaptions& captions) {
-  PageDrawer(layout, RvSystem1, Sender, state, captions).draw();
+  PageDrawer drawer(layout, RvSystem1, Sender, state, captions);
+  drawer.draw_products();
+  drawer.draw_closing_footer();
 }

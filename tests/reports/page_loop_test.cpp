@@ -1,6 +1,6 @@
-// The page loop both layouts share: how many product lines fill a page, the
-// footers that end a page and the report, page numbers, and description
-// lines that stay with their product.
+// The page loop both listings share: how many product lines fill a page, the
+// footers that end a page and the report, page numbers, description lines
+// that stay with their product, and those that would fall off the sheet.
 #include <gtest/gtest.h>
 
 #include "report_tables.h"
@@ -18,13 +18,15 @@ struct LayoutCase {
   double continuation_x;
   double page_number_x;
   bool validity_line;
+  double sheet_height;
+  int lines_fitting_below_last;  // description lines below a full page's last product
 };
 
 const LayoutCase kLayouts[] = {
     {"ProductListing", draw_product_listing, 32, 6.0, 24.6, 27, " =====     continua     =====", 10,
-     18, true},
+     18, true, 29.7, 8},
     {"PriceCheck", draw_price_check, 29, 5.0, 19.0, 20, "=====     continua     =====", 15, 25,
-     false},
+     false, 21.0, 3},
 };
 
 class PageLoop : public ::testing::TestWithParam<LayoutCase> {
@@ -110,22 +112,77 @@ TEST_P(PageLoop, WithoutProductsTheOnlyPageHoldsTheClosingFooterOfPageZero) {
 TEST_P(PageLoop, DescriptionLinesNearTheFootStayWithTheirProduct) {
   const LayoutCase& layout = GetParam();
   const int last = layout.lines_per_page;
+  const int lines = layout.lines_fitting_below_last;
   dad_state state = products_1_to(last + 1);
-  for (int i = 1; i <= 9; ++i) add_line(state, last, "linha " + std::to_string(i));
+  for (int i = 1; i <= lines; ++i) add_line(state, last, "linha " + std::to_string(i));
   const report::Document document = draw(layout.drawing, state);
 
   ASSERT_EQ(document.pages.size(), 2u);
   const report::Page& first = document.pages[0];
-  for (int i = 1; i <= 9; ++i) {
+  for (int i = 1; i <= lines; ++i) {
     const auto runs = runs_with(first, QString("linha %1").arg(i));
     ASSERT_EQ(runs.size(), 1u) << i;
     EXPECT_EQ(runs[0].x, 3);
     EXPECT_EQ(runs[0].points, 9);
     EXPECT_NEAR(runs[0].y, layout.last_y + 0.6 * i, 1e-9) << i;
   }
-  EXPECT_GT(runs_with(first, "linha 9")[0].y, layout.footer_y) << "below the footer's line";
+  EXPECT_GT(runs_with(first, QString("linha %1").arg(lines))[0].y, layout.footer_y)
+      << "below the footer's line";
   EXPECT_EQ(first.runs[first.runs.size() - 2].text, layout.continuation);
   EXPECT_EQ(code_run(document.pages[1], last + 1).y, layout.first_y);
+}
+
+TEST_P(PageLoop, DescriptionLinesBelowTheSheetGoOnAtTheTopOfTheNextPage) {
+  const LayoutCase& layout = GetParam();
+  const int last = layout.lines_per_page;
+  const int fitting = layout.lines_fitting_below_last;
+  dad_state state = products_1_to(last + 1);
+  for (int i = 1; i <= fitting + 3; ++i) add_line(state, last, "linha " + std::to_string(i));
+  const report::Document document = draw(layout.drawing, state);
+
+  ASSERT_EQ(document.pages.size(), 2u);
+  const report::Page& first = document.pages[0];
+  EXPECT_NEAR(runs_with(first, QString("linha %1").arg(fitting)).at(0).y,
+              layout.last_y + 0.6 * fitting, 1e-9);
+  EXPECT_TRUE(runs_with(first, QString("linha %1").arg(fitting + 1)).empty());
+  ASSERT_GE(first.runs.size(), 2u);
+  expect_footer_run(first.runs[first.runs.size() - 2], layout.continuation, layout.continuation_x);
+  expect_footer_run(first.runs.back(), QString::fromUtf8("página   1"), layout.page_number_x);
+
+  const report::Page& second = document.pages[1];
+  ASSERT_GE(second.runs.size(), 4u);
+  EXPECT_EQ(second.runs[0].text, "Vila Serena");
+  EXPECT_EQ(runs_with(second, "NOME DO PRODUTO").size(), 1u);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_NEAR(runs_with(second, QString("linha %1").arg(fitting + i)).at(0).y,
+                layout.first_y + 0.6 * (i - 1), 1e-9)
+        << i;
+  EXPECT_TRUE(runs_with(second, QString::number(last)).empty()) << "the product stays on page 1";
+  const double step = layout.lines_per_page == 32 ? 0.6 : 0.5;
+  EXPECT_NEAR(code_run(second, last + 1).y, layout.first_y + 1.2 + step, 1e-9);
+  expect_closing_footer(second, QString::fromUtf8("página   2"));
+}
+
+TEST_P(PageLoop, AHundredDescriptionLinesAllStayOnTheSheet) {
+  const LayoutCase& layout = GetParam();
+  dad_state state = products_1_to(2);
+  for (int i = 1; i <= 100; ++i) add_line(state, 1, "linha " + std::to_string(i));
+  const report::Document document = draw(layout.drawing, state);
+
+  QStringList printed;
+  for (const report::Page& page : document.pages)
+    for (const report::TextRun& run : page.runs) {
+      EXPECT_LE(run.y, layout.sheet_height) << run.text.toStdString();
+      if (run.text.startsWith("linha ")) printed << run.text;
+    }
+  QStringList expected;
+  for (int i = 1; i <= 100; ++i) expected << QString("linha %1").arg(i);
+  EXPECT_EQ(printed, expected);
+  ASSERT_GE(document.pages.size(), 3u);
+  for (std::size_t p = 1; p < document.pages.size(); ++p)
+    EXPECT_EQ(runs_with(document.pages[p], "NOME DO PRODUTO").size(), 1u) << p;
+  expect_closing_footer(document.pages.back(),
+                        QString::fromUtf8("página   %1").arg(document.pages.size()));
 }
 
 TEST_P(PageLoop, AProductsLinesPushTheNextProductDown) {
