@@ -1,0 +1,18 @@
+#pragma once
+// The final proposal's sums over the priced products of the loaded table, and
+// the test that any product is priced. Each walk leaves `atual` at the number
+// of products.
+#include "data/numbers.h"
+#include "data/tables.h"
+
+// The checksum constant added once to every validation sum. Any issued
+// proposal reveals it, so it is no secret; it only has to stay the same.
+inline constexpr extended kValidationOffset = 48271.0371L;
+
+// valor_total_proposta: the line totals, each written in the general number
+// form, cut after two decimals and read back. soma_validacao: codigo times
+// valor_unitario in extended precision, plus the offset, priced or not.
+void calcula_totais_proposta(dad_state& state);
+
+// codigo_erro: 1 when no product is priced, 0 otherwise.
+void testa_produtos_cotados(dad_state& state);
