@@ -8,4 +8,5 @@ void RvSystem1Print(report::ReportSystem& RvSystem1, report::Report& Sender, dad
                     const HeaderCaptions& captions) {
   if (state.tipo_relatorio == "L") draw_product_listing(RvSystem1, Sender, state, captions);
   if (state.tipo_relatorio == "C") draw_price_check(RvSystem1, Sender, state, captions);
+  if (state.tipo_relatorio == "P") draw_final_proposal(RvSystem1, Sender, state, captions);
 }

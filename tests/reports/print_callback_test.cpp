@@ -38,6 +38,8 @@ TEST_P(PrintCallback, DrawsTheSelectedLayout) {
 INSTANTIATE_TEST_SUITE_P(Selectors, PrintCallback,
                          ::testing::Values(Selection{"ListingForL", "L", "VALOR UNIT."},
                                            Selection{"PriceCheckForC", "C", "VR unit."},
+                                           Selection{"FinalProposalForP", "P",
+                                                     "Valor total da proposta: R$ "},
                                            Selection{"NothingBeforeTheFirstCommand", "", ""},
                                            Selection{"NothingForALowerCaseLetter", "l", ""}),
                          [](const auto& info) { return std::string(info.param.name); });

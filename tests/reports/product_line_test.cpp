@@ -50,6 +50,14 @@ const LayoutCase kLayouts[] = {
       {1, 3, 9, 14, 16.5, 19, 21.5}},
      5.0,
      {{1, 8}, {3, 8}, {9, 8}, {14, 8}, {16.5, 8}, {19, 8}, {21.5, 8}}},
+    {"FinalProposal",
+     draw_final_proposal,
+     {27, {1.0, 1.7, 2.4}, {14, 14, 12}, "   -   "},
+     {{QString::fromUtf8("CÓD."), "NOME DO PRODUTO", "UNIDADE", "QUANT.", "VR unit.", "VR total",
+       "MARCA"},
+      {1, 3, 9, 14, 16.5, 19, 21.5}},
+     5.0,
+     {{1, 8}, {2.5, 8}, {9, 8}, {14, 8}, {16.5, 8}, {19, 8}, {21.5, 8}}},
 };
 
 class Layout : public ::testing::TestWithParam<LayoutCase> {};
@@ -134,7 +142,7 @@ TEST_P(Layout, APricedProductLineFillsEveryColumn) {
 
 TEST_P(Layout, ANameReachingTheNextColumnPrintsWhole) {
   dad_state state;
-  TProduto p = product(1);
+  TProduto p = product(1, 2.5, 1);
   p.nome = std::string(30, 'W');
   add_product(state, p);
   const report::Document document = draw(GetParam().drawing, state);
@@ -145,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Layout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The number form of each column, row by row: quantity, unit price and line
-// total as the listing and the price check print them.
+// total as the listing, the price check and the final proposal print them.
 struct Forms {
   const char* name;
   double quantidade;
@@ -185,6 +193,11 @@ TEST_P(NumberForms, InTheListing) {
 TEST_P(NumberForms, InThePriceCheck) {
   const Forms& f = GetParam();
   EXPECT_EQ(line_of(draw_price_check), (QStringList{f.quantity, f.check_price, f.total, ""}));
+}
+
+TEST_P(NumberForms, InTheFinalProposal) {
+  const Forms& f = GetParam();
+  EXPECT_EQ(line_of(draw_final_proposal), (QStringList{f.quantity, f.check_price, f.total, ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, NumberForms, ::testing::ValuesIn(kForms),
