@@ -14,8 +14,9 @@
 //   form1_entry.cpp    the entry screen: "&Cotação Geral", the display, the steps, "Voltar"
 //   form1_price.cpp    the price and brand fields
 //   form1_close.cpp    a close from outside the program's commands
-// Further concerns (search, help, the final proposal) add their own files with
-// their handlers as methods of this class.
+//   form1_proposal.cpp "Impressão da &Proposta final" and "regin.txt"
+// Further concerns (search, help) add their own files with their handlers as
+// methods of this class.
 //
 // The window owns the program state; the long file tasks reach the progress
 // window through barra(), which the program block attaches after creating it.
@@ -150,6 +151,10 @@ class TForm1 : public QMainWindow {
   void marcaChange();
   void vr_unitarioKeyPress(char& Key);
   void marcaKeyPress(char& Key);
+
+  // The final proposal (form1_proposal.cpp).
+  void Propostafinal1Click();
+  void grava_dados_finais();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -19,6 +19,7 @@ void TForm1::create_report_commands() {
   RvSystem1.OnPrint = [this](report::Report& Sender) { RvSystem1Print(Sender); };
   Listagem1->OnClick = [this] { Listagem1Click(); };
   Conferncia1->OnClick = [this] { Conferncia1Click(); };
+  Propostafinal1->OnClick = [this] { Propostafinal1Click(); };
 }
 
 void TForm1::RvSystem1Print(report::Report& Sender) {

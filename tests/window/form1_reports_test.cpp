@@ -4,25 +4,18 @@
 // failure of the conversion or of the load.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/header_record.h"
-#include "main_window.h"
-#include "platform/report/preview_dialog.h"
 #include "platform/rtl/faults.h"
 #include "platform/rtl/file_names.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
-#include "report/dialog_script.h"
-#include "window/tbarra.h"
+#include "report_commands.h"
 
 namespace {
 
@@ -33,86 +26,6 @@ const std::string kOnePriced =
     "1041,1,PAPEL SULFITE A4 75G/M2,RESMA,250.000,,0.0000\r\n"
     "1043,2,PAPEL SULFITE OFICIO 75G/M2,RESMA,40.000,ALFA,18.5000\r\n"
     "1050,3,CANETA ESFEROGRAFICA AZUL,CAIXA,30.000,,0.0000\r\n";
-
-// What the command had done when "Output Options" came up.
-struct AtSetup {
-  std::size_t produtos = 0;
-  std::size_t descricoes_rel = 0;
-  std::string tipo_relatorio;
-  report::PageOrientation orientation = report::poPortrait;
-  bool maximised = false;
-  bool preview_preselected = false;
-  report::ReportUnits units = report::unCM;
-  QString title;
-};
-
-QWidget* status_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("reportStatus") && w->isVisible()) return w;
-  return nullptr;
-}
-
-class ReportCommands : public ::testing::Test {
- protected:
-  ReportCommands() { form().set_progress_window(&barra); }
-
-  TForm1& form() { return *window.form; }
-  dad_state& state() { return form().state; }
-
-  // Converts the delivered files, then puts our own products in their place.
-  void converted_with(const std::string& dados) {
-    form().cria_tab_produtos();
-    TempFolder::write("dados.tmr", dados);
-  }
-
-  // "Output Options" answered with `answer`, after noting what the command had
-  // done by then.
-  void expect_setup(int answer) {
-    script.then(QStringLiteral("outputOptions"), [this, answer](QDialog& dialog) {
-      at_setup.produtos = state().produtos.size();
-      at_setup.descricoes_rel = state().descricoes_rel.size();
-      at_setup.tipo_relatorio = state().tipo_relatorio;
-      at_setup.orientation = form().RvSystem1.SystemPrinter.Orientation;
-      at_setup.maximised = form().RvSystem1.SystemPreview.FormState == report::wsMaximized;
-      at_setup.units = form().RvSystem1.SystemPrinter.Units;
-      at_setup.preview_preselected = child<QRadioButton>(dialog, "destPreview")->isChecked();
-      at_setup.title = dialog.windowTitle();
-      return answer;
-    });
-  }
-
-  // The preview, whose pages are kept, closed at once.
-  void expect_preview() {
-    script.then(QStringLiteral("reportPreview"), [this](QDialog& dialog) {
-      preview_maximised = dialog.windowState().testFlag(Qt::WindowMaximized);
-      pages = dynamic_cast<report::PreviewDialog&>(dialog).document();
-      return int(QDialog::Accepted);
-    });
-  }
-
-  // Cancel in "Report Status" as soon as generation lets events through.
-  void cancel_in_status() {
-    script.then(QStringLiteral("outputOptions"), [](QDialog&) {
-      QTimer::singleShot(0, [] {
-        if (QWidget* status = status_window()) child<QPushButton>(*status, "statusCancel")->click();
-      });
-      return int(QDialog::Accepted);
-    });
-  }
-
-  QStringList texts_of_page(std::size_t page) const {
-    QStringList texts;
-    for (const report::TextRun& run : pages.pages.at(page).runs) texts << run.text;
-    return texts;
-  }
-
-  MainWindow window;
-  Tbarra barra;
-  DialogScript script{window.modals};
-  AtSetup at_setup;
-  bool preview_maximised = false;
-  report::Document pages;
-};
 
 TEST_F(ReportCommands, ListingConvertsLoadsRunsAndReleases) {
   // A priced working file that the conversion must replace before the load.
