@@ -13,7 +13,7 @@ namespace {
 
 // The digits the reports print for a quantity, without grouping and with the
 // decimal point of the files.
-std::string quantidade_arquivo(double quantidade) {
+std::string file_quantity(double quantidade) {
   std::string text = pattern_number("####,##0.###", quantidade);
   text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
   std::replace(text.begin(), text.end(), ',', '.');
@@ -22,10 +22,10 @@ std::string quantidade_arquivo(double quantidade) {
 
 }  // namespace
 
-std::string linha_proposta(const TProduto& produto) {
+std::string proposal_line(const TProduto& produto) {
   return retira_brancos(whole_number(produto.codigo, 6)) + "," +
          retira_brancos(fixed_number(produto.valor_unitario, 10, 4)) + ",\"" +
-         retira_brancos(produto.marca) + "\"," + quantidade_arquivo(produto.quantidade);
+         retira_brancos(produto.marca) + "\"," + file_quantity(produto.quantidade);
 }
 
 void grava_dados_finais(dad_state& state, Progress& progress) {
@@ -36,7 +36,7 @@ void grava_dados_finais(dad_state& state, Progress& progress) {
   for (state.atual = 0; state.atual < state.total_produtos; ++state.atual) {
     const TProduto& produto = state.produtos[static_cast<std::size_t>(state.atual)];
     if (priced(produto)) {
-      state.linha = linha_proposta(produto);
+      state.linha = proposal_line(produto);
       arquivo.write_line(state.linha);
     }
     progress.set_position(percentual(state.atual + 1, state.total_produtos));

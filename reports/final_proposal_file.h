@@ -13,7 +13,7 @@
 inline constexpr char kArquivoProposta[] = "regin.txt";
 
 // The product's line, without its line end.
-std::string linha_proposta(const TProduto& produto);
+std::string proposal_line(const TProduto& produto);
 
 // Replaces "regin.txt" with the lines of the priced products, showing the
 // progress window. A failed create, write or close raises EInOutError and

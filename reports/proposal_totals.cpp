@@ -16,7 +16,7 @@ extended cut_line_total(double valor_total_item) {
 
 }  // namespace
 
-void calcula_totais_proposta(dad_state& state) {
+void compute_proposal_totals(dad_state& state) {
   state.valor_total_proposta = 0;
   state.soma_validacao = 0;
   for (state.atual = 0; state.atual < state.total_produtos; ++state.atual) {
@@ -30,10 +30,4 @@ void calcula_totais_proposta(dad_state& state) {
                                                    static_cast<extended>(produto.valor_unitario));
   }
   state.soma_validacao = static_cast<double>(state.soma_validacao + kValidationOffset);
-}
-
-void testa_produtos_cotados(dad_state& state) {
-  state.codigo_erro = 1;
-  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
-    if (priced(state.produtos[static_cast<std::size_t>(state.atual)])) state.codigo_erro = 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The final proposal's sums over the priced products of the loaded table, and
-// the test that any product is priced. Each walk leaves `atual` at the number
-// of products.
+// The final proposal's sums over the priced products of the loaded table. The
+// walk leaves `atual` at the number of products.
 #include "data/numbers.h"
 #include "data/tables.h"
 
@@ -12,7 +11,4 @@ inline constexpr extended kValidationOffset = 48271.0371L;
 // valor_total_proposta: the line totals, each written in the general number
 // form, cut after two decimals and read back. soma_validacao: codigo times
 // valor_unitario in extended precision, plus the offset, priced or not.
-void calcula_totais_proposta(dad_state& state);
-
-// codigo_erro: 1 when no product is priced, 0 otherwise.
-void testa_produtos_cotados(dad_state& state);
+void compute_proposal_totals(dad_state& state);

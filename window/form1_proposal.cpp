@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "data/priced.h"
 #include "platform/rtl/file_names.h"
 #include "platform/vcl/menu.h"
 #include "platform/vcl/modals.h"
@@ -19,8 +20,8 @@
 void TForm1::Propostafinal1Click() {
   if (state.cliente.tabela_criada == 0) cria_tab_produtos();
   carrega_matriz("P");
-  calcula_totais_proposta(state);
-  testa_produtos_cotados(state);
+  compute_proposal_totals(state);
+  flag_nothing_priced(state);
   if (state.codigo_erro == 1) {
     vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));
   } else {

@@ -43,10 +43,7 @@ void TForm1::Listagem1Click() {
 void TForm1::Conferncia1Click() {
   if (state.cliente.tabela_criada == 0) cria_tab_produtos();
   carrega_matriz("P");
-  state.codigo_erro = 1;
-  // Every product is visited: the loop leaves atual at the number of products.
-  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
-    if (priced(state.produtos[static_cast<std::size_t>(state.atual)])) state.codigo_erro = 0;
+  flag_nothing_priced(state);
   descarrega_matriz();
   if (state.codigo_erro == 1) {
     vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,32 @@ TEST(Priced, OnlyAUnitPriceAboveZero) {
     TProduto produto;
     produto.valor_unitario = p.valor_unitario;
     EXPECT_EQ(priced(produto), p.priced) << p.name;
+  }
+}
+
+TEST(FlagNothingPriced, VisitsEveryProduct) {
+  const struct {
+    const char* name;
+    std::vector<double> prices;
+    std::int32_t codigo_erro;
+  } tables[] = {
+      {"an empty table", {}, 1},
+      {"zero and negative prices", {0, -2, 0}, 1},
+      {"the first priced", {0.0001, 0, 0}, 0},
+      {"only the last priced", {0, -1, 3}, 0},
+  };
+  for (const auto& t : tables) {
+    dad_state state;
+    for (double price : t.prices) {
+      TProduto produto;
+      produto.valor_unitario = price;
+      state.produtos.push_back(produto);
+    }
+    state.total_produtos = static_cast<std::int32_t>(state.produtos.size());
+    state.codigo_erro = 7;
+    flag_nothing_priced(state);
+    EXPECT_EQ(state.codigo_erro, t.codigo_erro) << t.name;
+    EXPECT_EQ(state.atual, state.total_produtos) << t.name;
   }
 }
 

@@ -57,13 +57,12 @@ TEST(FinalProposalLine, QuantitiesKeepTheReportsDigitsInFileNotation) {
       {1500.25, "1500.25"},         {1000, "1000"},    {0.5, "0.5"},  {3, "3"},
       {1234567.891, "1234567.891"}, {2.0005, "2.001"}, {0.0004, "0"}, {-2.5, "-2.5"}};
   for (const Quantity& q : quantities)
-    EXPECT_EQ(linha_proposta(product(1, q.quantidade, 1)),
-              std::string("1,1.0000,\"\",") + q.written)
+    EXPECT_EQ(proposal_line(product(1, q.quantidade, 1)), std::string("1,1.0000,\"\",") + q.written)
         << q.written;
 }
 
 TEST(FinalProposalLine, ABrandOfBlanksOnlyIsWrittenEmpty) {
-  EXPECT_EQ(linha_proposta(product(5, 1, 2, "     ")), "5,2.0000,\"\",1");
+  EXPECT_EQ(proposal_line(product(5, 1, 2, "     ")), "5,2.0000,\"\",1");
 }
 
 TEST_F(FinalProposalFile, ReplacesAnEarlierFileWhole) {

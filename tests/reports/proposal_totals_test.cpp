@@ -1,5 +1,4 @@
-// The final proposal's total, validation sum and the test that anything is
-// priced, row by row over small tables.
+// The final proposal's total and validation sum, row by row over small tables.
 #include "reports/proposal_totals.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +20,26 @@ struct TotalsCase {
   std::vector<Priced> products;
   double total;              // valor_total_proposta
   extended codes_by_prices;  // soma_validacao before the offset
-  std::int32_t codigo_erro;
 };
 
 const TotalsCase kTotals[] = {
-    {"LineTotalIsCutNotRounded", {{1, 1, 1234.5678}}, 1234.56, 1234.5678, 0},
+    {"LineTotalIsCutNotRounded", {{1, 1, 1234.5678}}, 1234.56, 1234.5678},
     // 2,99999 in the general form; the document prints the line as 3,00.
-    {"NearlyThreeAddsTwoNinetyNine", {{1, 0.001, 2999.99}}, 2.99, 2999.99, 0},
+    {"NearlyThreeAddsTwoNinetyNine", {{1, 0.001, 2999.99}}, 2.99, 2999.99},
     // 5E-5 holds no comma: added whole. A price of 0.0001 counts as priced.
-    {"TinyLineTotalInExponentFormAddsWhole", {{2, 0.5, 0.0001}}, 5e-5, 2 * extended{0.0001}, 0},
-    {"CodesTimesPricesWhateverTheQuantities", {{10, 7, 1.5}, {20, 0.25, 2}}, 11, 55, 0},
-    {"UnpricedProductsTakeNoPart", {{5, 3, 0}, {10, 2, 1.5}, {6, 4, -2}}, 3, 15, 0},
-    {"NothingPricedLeavesTheOffsetAlone", {{5, 3, 0}, {6, 4, -2}}, 0, 0, 1},
-    {"AnEmptyTableLeavesTheOffsetAlone", {}, 0, 0, 1},
-    {"NegativeCodesSubtract", {{-4, 1, 2.5}, {3, 1, 1}}, 3.5, -7, 0},
+    {"TinyLineTotalInExponentFormAddsWhole", {{2, 0.5, 0.0001}}, 5e-5, 2 * extended{0.0001}},
+    {"CodesTimesPricesWhateverTheQuantities", {{10, 7, 1.5}, {20, 0.25, 2}}, 11, 55},
+    {"UnpricedProductsTakeNoPart", {{5, 3, 0}, {10, 2, 1.5}, {6, 4, -2}}, 3, 15},
+    {"NothingPricedLeavesTheOffsetAlone", {{5, 3, 0}, {6, 4, -2}}, 0, 0},
+    {"AnEmptyTableLeavesTheOffsetAlone", {}, 0, 0},
+    {"NegativeCodesSubtract", {{-4, 1, 2.5}, {3, 1, 1}}, 3.5, -7},
     // 10^16 is written 1E16, without a comma: added whole.
-    {"HugeLineTotalWithoutCommaAddsWhole", {{1, 1e6, 1e10}}, 1e16, 1e10, 0},
+    {"HugeLineTotalWithoutCommaAddsWhole", {{1, 1e6, 1e10}}, 1e16, 1e10},
     // 99999999999999,9: fifteen digits, nothing to cut.
-    {"LineTotalOfFifteenDigits", {{1, 1, 99999999999999.9}}, 99999999999999.9, 99999999999999.9, 0},
+    {"LineTotalOfFifteenDigits", {{1, 1, 99999999999999.9}}, 99999999999999.9, 99999999999999.9},
     // The general form of 2,5E15 holds a comma: the cut keeps "2,5E", which
     // reads back as 2.5.
-    {"LineTotalInExponentFormWithACommaIsCutAtIt", {{1, 1, 2.5e15}}, 2.5, 2.5e15, 0},
+    {"LineTotalInExponentFormWithACommaIsCutAtIt", {{1, 1, 2.5e15}}, 2.5, 2.5e15},
 };
 
 class ProposalTotals : public ::testing::TestWithParam<TotalsCase> {
@@ -59,18 +57,10 @@ TEST_P(ProposalTotals, TotalAndValidationSum) {
   dad_state state = table();
   state.valor_total_proposta = 99;
   state.soma_validacao = 99;
-  calcula_totais_proposta(state);
+  compute_proposal_totals(state);
 
   EXPECT_EQ(state.valor_total_proposta, row.total);
   EXPECT_EQ(state.soma_validacao, static_cast<double>(row.codes_by_prices + kValidationOffset));
-  EXPECT_EQ(state.atual, state.total_produtos);
-}
-
-TEST_P(ProposalTotals, NothingPricedSetsTheErrorCode) {
-  dad_state state = table();
-  state.codigo_erro = 7;
-  testa_produtos_cotados(state);
-  EXPECT_EQ(state.codigo_erro, GetParam().codigo_erro);
   EXPECT_EQ(state.atual, state.total_produtos);
 }
 
@@ -84,7 +74,7 @@ TEST(ValidationSum, IsAddedUpInExtendedPrecision) {
   dad_state state;
   add_product(state, product(1, 3, 2469135.782));
   add_product(state, product(5, 3, 7654323.123));
-  calcula_totais_proposta(state);
+  compute_proposal_totals(state);
   EXPECT_EQ(state.soma_validacao, 40789022.4341);
 }
 
