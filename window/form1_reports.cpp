@@ -9,7 +9,8 @@
 #include "reports/print_callback.h"
 #include "window/form1.h"
 
-// The two report commands of "&Relatórios" and the engine's print callback.
+// The two report commands of "&Relatórios" and the engine's print callback; the
+// menu's third command, the final proposal, is form1_proposal.cpp's.
 //
 // Each command makes every setting its run needs, so nothing carries over from
 // an earlier run. Cancel in "Output Options" returns from RunReport and the
