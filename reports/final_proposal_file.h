@@ -7,10 +7,9 @@
 // typed; the quantity with the digits of the reports' form in file notation.
 #include <string>
 
+#include "data/diskette_files.h"
 #include "data/progress.h"
 #include "data/tables.h"
-
-inline constexpr char kArquivoProposta[] = "regin.txt";
 
 // The product's line, without its line end.
 std::string proposal_line(const TProduto& produto);

@@ -25,7 +25,7 @@ void TForm1::Propostafinal1Click() {
   if (state.codigo_erro == 1) {
     vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));
   } else {
-    const QString pergunta = rtl::file_exists(kArquivoProposta)
+    const QString pergunta = rtl::file_exists(kProposalFile)
                                  ? QString::fromUtf8(
                                        "Voce Já emitiu uma proposta oficial. Deseja reemiti-la?\r\r"
                                        "Voce deverá inutilizar a proposta emitida anteriormente!")
