@@ -1,5 +1,7 @@
 #include "platform/vcl/memo.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -7,6 +9,7 @@
 #include "platform/rtl/text_reader.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/key_press.h"
 
 namespace vcl {
 
@@ -55,6 +58,47 @@ std::vector<std::string> Memo::displayedLines() const {
   }
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
+}
+
+std::string Memo::text() const {
+  // The raw text keeps a no-break space, which the plain text turns into a blank.
+  QString raw = document()->toRawText();
+  raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  raw.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return to_ansi(raw);
+}
+
+void Memo::setSelStart(int offset) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const int length = block.length() - 1;  // without its separator
+    if (offset <= length) {
+      cursor.setPosition(block.position() + offset);
+      break;
+    }
+    offset -= length + 2;
+    if (offset < 0 && block.next().isValid()) {
+      cursor.setPosition(block.next().position());
+      break;
+    }
+  }
+  setTextCursor(cursor);
+}
+
+bool Memo::applyKey(QKeyEvent& e) {
+  QPlainTextEdit::keyPressEvent(&e);
+  return e.isAccepted();
+}
+
+void Memo::keyPressEvent(QKeyEvent* e) {
+  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return applyKey(k); });
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* e) {
+  input_method(
+      e, OnKeyPress, [this](QInputMethodEvent& rest) { QPlainTextEdit::inputMethodEvent(&rest); },
+      [this](QKeyEvent& k) { return applyKey(k); });
 }
 
 void Memo::setColor(const QColor& background) { set_color(*this, QPalette::Base, background); }
