@@ -95,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   create_menu();
   create_report_commands();
   create_entry_commands();
+  create_help_commands();
   set_tab_order();
   FormCreate();
 }

@@ -14,7 +14,8 @@
 //   form1_entry.cpp    the entry screen: "&Cotação Geral", the display, the steps, "Voltar"
 //   form1_price.cpp    the price and brand fields
 //   form1_close.cpp    a close from outside the program's commands
-// Further concerns (search, help, the final proposal) add their own files with
+//   form1_help.cpp     "&Ajuda", the help text over any state
+// Further concerns (search, the final proposal) add their own files with
 // their handlers as methods of this class.
 //
 // The window owns the program state; the long file tasks reach the progress
@@ -178,4 +179,12 @@ class TForm1 : public QMainWindow {
   std::vector<QWidget*> search_components_;
   Tbarra* barra_ = nullptr;
   bool shown_before_ = false;
+
+  // The help display (form1_help.cpp) and the product search (form1_search.cpp).
+ public:
+  void Ajuda1Click();
+  void Memo1KeyPress(char& Key);
+
+ private:
+  void create_help_commands();
 };

@@ -21,18 +21,24 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
 }
 
-void Memo::loadText(std::string_view bytes) {
+std::string Memo::loadedText(std::string_view bytes) {
   const std::string loaded(bytes.substr(0, bytes.find('\0')));
   std::string text;
-  text.reserve(loaded.size() + 1);
+  text.reserve(loaded.size() + 2);
   rtl::split_list_lines(loaded, [&](const std::string& line) {
     text += line;
-    text += '\n';
+    text += "\r\n";
   });
   // Unlike a string list, the memo keeps whether the text's last line has its
   // line end, which the lines alone do not tell.
-  if (!text.empty() && loaded.back() != '\r' && loaded.back() != '\n') text.pop_back();
-  setPlainText(from_ansi(text));
+  if (!text.empty() && loaded.back() != '\r' && loaded.back() != '\n') text.resize(text.size() - 2);
+  return text;
+}
+
+void Memo::loadText(std::string_view bytes) {
+  QString text = from_ansi(loadedText(bytes));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setPlainText(text);
 }
 
 qreal Memo::wrapWidth() const {

@@ -24,6 +24,8 @@ class Memo : public QPlainTextEdit {
   // Replaces the text with `bytes` (Windows-1252), as a file is loaded whole:
   // a NUL byte ends the text, and CR LF, a lone CR or a lone LF ends a line.
   void loadText(std::string_view bytes);
+  // The text, as text() gives it, that loadText(bytes) leaves in the memo.
+  static std::string loadedText(std::string_view bytes);
 
   // The lines as the memo displays them, in Windows-1252: each line of the text
   // broken where the word wrap breaks it at the memo's present width, a broken
