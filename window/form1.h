@@ -15,7 +15,8 @@
 //   form1_price.cpp    the price and brand fields
 //   form1_close.cpp    a close from outside the program's commands
 //   form1_help.cpp     "&Ajuda", the help text over any state
-// Further concerns (search, the final proposal) add their own files with
+//   form1_search.cpp   the searches by code and by name
+// Further concerns (the final proposal) add their own files with
 // their handlers as methods of this class.
 //
 // The window owns the program state; the long file tasks reach the progress
@@ -184,7 +185,14 @@ class TForm1 : public QMainWindow {
  public:
   void Ajuda1Click();
   void Memo1KeyPress(char& Key);
+  void Cotaopelocdigo1Click();
+  void Cotaopelonome1Click();
+  void bt_busca_prd_nomeClick();
+  void ed_cod_entKeyPress(char& Key);
 
  private:
   void create_help_commands();
+  void create_search_commands();
+  void procura_produto();
+  void abre_produto_encontrado();
 };
