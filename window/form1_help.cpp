@@ -67,11 +67,12 @@ void TForm1::create_help_commands() {
   Memo1->OnKeyPress = [this](char& Key) { Memo1KeyPress(Key); };
 }
 
-// The text is cut before it goes into the memo, which holds a long text
-// slowly, and a file that cannot be read raises its error before the memo is
-// touched, so the memo stays as it was. A removal that splits a line break leaves half of
-// it, which the memo, like a loaded file, takes as a line break of its own.
-// The view starts at the section's top, whatever the insertion point.
+// The text is cut before it goes into the memo, which takes a long text in
+// slowly; a file that cannot be read raises its error before the memo is
+// touched, so the memo stays as it was. A removal that splits a line break
+// leaves half of it, which the memo, as in a loaded file, takes as a line
+// break of its own. The view starts at the section's top, wherever the
+// insertion point lies.
 void TForm1::Ajuda1Click() {
   std::string texto = vcl::Memo::loadedText(rtl::read_whole_file(kArquivoAjuda));
   const std::size_t insercao = cut_section(texto, state.modo_ajuda);
