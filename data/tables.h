@@ -27,6 +27,7 @@ struct dad_state {
   std::int32_t atual = 0;     // the current product
   std::int32_t marcador = 0;  // where the entry screen starts; -1 after a failed search
   int modo_ajuda = 1;         // 1 header, 2 entry, 3 search by code, 4 search by name
+  ShortString<1> tipo_busca;  // "C" search by code, "N" search by name
   std::string tipo_relatorio;
   std::int32_t codigo_erro = 0;
 

@@ -95,6 +95,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   create_menu();
   create_report_commands();
   create_entry_commands();
+  create_help_commands();
+  create_search_commands();
   set_tab_order();
   FormCreate();
 }

@@ -15,8 +15,8 @@
 //   form1_price.cpp    the price and brand fields
 //   form1_close.cpp    a close from outside the program's commands
 //   form1_proposal.cpp "Impressão da &Proposta final" and "regin.txt"
-// Further concerns (search, help) add their own files with their handlers as
-// methods of this class.
+//   form1_help.cpp     "&Ajuda", the help text over any state
+//   form1_search.cpp   the searches by code and by name
 //
 // The window owns the program state; the long file tasks reach the progress
 // window through barra(), which the program block attaches after creating it.
@@ -183,4 +183,19 @@ class TForm1 : public QMainWindow {
   std::vector<QWidget*> search_components_;
   Tbarra* barra_ = nullptr;
   bool shown_before_ = false;
+
+  // The help display (form1_help.cpp) and the product search (form1_search.cpp).
+ public:
+  void Ajuda1Click();
+  void Memo1KeyPress(char& Key);
+  void Cotaopelocdigo1Click();
+  void Cotaopelonome1Click();
+  void bt_busca_prd_nomeClick();
+  void ed_cod_entKeyPress(char& Key);
+
+ private:
+  void create_help_commands();
+  void create_search_commands();
+  void procura_produto();
+  void abre_produto_encontrado();
 };

@@ -5,16 +5,12 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <limits>
-#include <optional>
 
 #include "platform/vcl/ansi.h"
+#include "platform/vcl/key_press.h"
 
 namespace vcl {
 namespace {
-
-constexpr char kBackspace = 0x08;
-constexpr char kEnter = 0x0D;
-constexpr char kEsc = 0x1B;
 
 // Upper case as a validator, because QLineEdit runs it on every change of the
 // text, typed, pasted or assigned alike. A letter whose capital Windows-1252
@@ -31,61 +27,6 @@ class UpperCase final : public QValidator {
     return Acceptable;
   }
 };
-
-bool with_alt(const QKeyEvent& e) {
-  return (e.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
-}
-
-bool with_ctrl(const QKeyEvent& e) { return (e.modifiers() & Qt::ControlModifier) != 0; }
-
-// The control character a key types, as Windows gives it.
-std::optional<char> control_character(const QKeyEvent& e) {
-  if (with_alt(e)) return std::nullopt;
-  if (with_ctrl(e)) {
-    if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
-      return static_cast<char>(e.key() - Qt::Key_A + 1);
-    return std::nullopt;
-  }
-  switch (e.key()) {
-    case Qt::Key_Backspace:
-      return kBackspace;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return kEnter;
-    case Qt::Key_Escape:
-      return kEsc;
-    default:
-      return std::nullopt;
-  }
-}
-
-// The printable characters a key types; empty for a key that types none.
-QString printable_text(const QKeyEvent& e) {
-  if (with_alt(e) || with_ctrl(e)) return QString();
-  const QString text = e.text();
-  for (QChar c : text)
-    if (c.category() == QChar::Other_Control) return QString();
-  return text;
-}
-
-QString character_text(char key) { return from_ansi(std::string_view(&key, 1)); }
-
-// The key event that applies `key`: the typed key itself when the hook kept
-// it, else the key that types the replacement.
-struct KeyStroke {
-  int key;
-  Qt::KeyboardModifiers modifiers;
-};
-
-KeyStroke stroke_for(char key, char typed, const QKeyEvent* original) {
-  if (original && key == typed) return {original->key(), original->modifiers()};
-  const auto byte = static_cast<unsigned char>(key);
-  if (key == kBackspace) return {Qt::Key_Backspace, Qt::NoModifier};
-  if (key == kEnter) return {Qt::Key_Return, Qt::NoModifier};
-  if (key == kEsc) return {Qt::Key_Escape, Qt::NoModifier};
-  if (byte >= 0x01 && byte <= 0x1A) return {Qt::Key_A + byte - 1, Qt::ControlModifier};
-  return {Qt::Key_unknown, Qt::NoModifier};
-}
 
 }  // namespace
 
@@ -122,51 +63,22 @@ bool Edit::event(QEvent* e) {
   return QLineEdit::event(e);
 }
 
+bool Edit::applyKey(QKeyEvent& e) {
+  QLineEdit::keyPressEvent(&e);
+  return e.isAccepted();
+}
+
+// Enter and Esc, which the edit does not take, go on to the window.
 void Edit::keyPressEvent(QKeyEvent* e) {
-  QString typed;
-  if (const std::optional<char> control = control_character(*e)) {
-    typed = QString(QChar(static_cast<unsigned char>(*control)));
-  } else {
-    typed = printable_text(*e);
-  }
-  if (typed.isEmpty()) {
-    // A key that types nothing acts as in any edit; without its text it
-    // cannot insert anything on the hook's back.
-    QKeyEvent bare(e->type(), e->key(), e->modifiers(), QString(), e->isAutoRepeat(),
-                   static_cast<quint16>(e->count()));
-    QLineEdit::keyPressEvent(&bare);
-    e->setAccepted(bare.isAccepted());
-    return;
-  }
-  e->accept();
-  for (QChar c : typed) e->setAccepted(typeCharacter(c, e));
+  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return applyKey(k); });
 }
 
 // Dead keys and compose sequences arrive as committed text, not as key
 // presses; their characters go through the hook all the same.
 void Edit::inputMethodEvent(QInputMethodEvent* e) {
-  const QString committed = e->commitString();
-  if (committed.isEmpty()) {
-    QLineEdit::inputMethodEvent(e);
-    return;
-  }
-  QInputMethodEvent rest(e->preeditString(), e->attributes());
-  rest.setCommitString(QString(), e->replacementStart(), e->replacementLength());
-  QLineEdit::inputMethodEvent(&rest);
-  for (QChar c : committed) typeCharacter(c, nullptr);
-}
-
-bool Edit::typeCharacter(QChar c, const QKeyEvent* original) {
-  if (!fits_ansi(c)) return true;
-  const char typed = to_ansi(QString(c)).front();
-  char key = typed;
-  if (OnKeyPress) OnKeyPress(key);
-  if (key == 0) return true;
-  const KeyStroke stroke = stroke_for(key, typed, original);
-  QKeyEvent apply(QEvent::KeyPress, stroke.key, stroke.modifiers, character_text(key),
-                  original && original->isAutoRepeat());
-  QLineEdit::keyPressEvent(&apply);
-  return apply.isAccepted();
+  input_method(
+      e, OnKeyPress, [this](QInputMethodEvent& rest) { QLineEdit::inputMethodEvent(&rest); },
+      [this](QKeyEvent& k) { return applyKey(k); });
 }
 
 void Edit::focusInEvent(QFocusEvent* e) {

@@ -54,9 +54,8 @@ class Edit : public QLineEdit {
 
  private:
   void textChangedTo(const QString& now);
-  // Runs one typed character through OnKeyPress and applies what it leaves;
-  // answers whether the edit took the key (Enter and Esc go on to the window).
-  bool typeCharacter(QChar c, const QKeyEvent* original);
+  // The edit's own handling of a key the hook left; true when it took it.
+  bool applyKey(QKeyEvent& e);
 
   QString last_text_;
   bool focus_resumes_ = false;  // the focus left with the window or to a popup

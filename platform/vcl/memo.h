@@ -3,7 +3,12 @@
 // word wider than a line), always shows its vertical scroll bar, and Tab leaves
 // it. Its lines can be read back as it displays them, which is how a text file
 // is read line by line through it. Its hint, if any, is a status tip.
+//
+// Its text is counted as Windows counts it, every line break as the two
+// characters CR LF; OnKeyPress sees every typed character before the memo
+// applies it, as an edit's does (platform/vcl/edit.h).
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +24,8 @@ class Memo : public QPlainTextEdit {
   // Replaces the text with `bytes` (Windows-1252), as a file is loaded whole:
   // a NUL byte ends the text, and CR LF, a lone CR or a lone LF ends a line.
   void loadText(std::string_view bytes);
+  // The text, as text() gives it, that loadText(bytes) leaves in the memo.
+  static std::string loadedText(std::string_view bytes);
 
   // The lines as the memo displays them, in Windows-1252: each line of the text
   // broken where the word wrap breaks it at the memo's present width, a broken
@@ -26,12 +33,25 @@ class Memo : public QPlainTextEdit {
   // final line end, is not counted.
   std::vector<std::string> displayedLines() const;
 
+  // The text in Windows-1252, every line break as CR LF.
+  std::string text() const;
+  // Puts the insertion point `offset` characters into text(), or at its end
+  // when the text is shorter; an offset inside a line break lands after it.
+  void setSelStart(int offset);
+
+  std::function<void(char& key)> OnKeyPress;
+
   void setColor(const QColor& background);
   void setFontColor(const QColor& text);
   // Without a tab stop the memo takes the focus only when clicked.
   void setTabStop(bool on);
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+
  private:
+  bool applyKey(QKeyEvent& e);
   // The width the text wraps at: the viewport's, less the document's margins.
   qreal wrapWidth() const;
 };

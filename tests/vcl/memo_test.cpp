@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +175,135 @@ TEST(Memo, WithoutTabStopTakesTheFocusOnlyByClick) {
   EXPECT_EQ(memo.focusPolicy(), Qt::StrongFocus);
   memo.setTabStop(false);
   EXPECT_EQ(memo.focusPolicy(), Qt::ClickFocus);
+}
+
+struct WindowsText {
+  const char* name;
+  std::string bytes;
+  std::string text;
+};
+
+class MemoWindowsText : public ::testing::TestWithParam<WindowsText> {};
+
+TEST_P(MemoWindowsText, CountsEveryLineBreakAsCrLf) {
+  vcl::Memo memo;
+  memo.loadText(GetParam().bytes);
+  EXPECT_EQ(memo.text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MemoWindowsText,
+                         ::testing::Values(WindowsText{"CrLf", "UN\r\nCX\r\n", "UN\r\nCX\r\n"},
+                                           WindowsText{"LoneLf", "UN\nCX", "UN\r\nCX"},
+                                           WindowsText{"LoneCr", "UN\rCX\r", "UN\r\nCX\r\n"},
+                                           WindowsText{"NoBreakSpaceKept",
+                                                       "A\xA0"
+                                                       "B",
+                                                       "A\xA0"
+                                                       "B"},
+                                           WindowsText{"NulEndsIt", std::string("UN\r\n\0CX", 7),
+                                                       "UN\r\n"},
+                                           WindowsText{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SelStart {
+  const char* name;
+  int offset;
+  int position;  // in the document, which holds each line break as one character
+};
+
+class MemoSelStart : public ::testing::TestWithParam<SelStart> {};
+
+// "AB" CR LF "CD": A 0, B 1, CR 2, LF 3, C 4, D 5, the end 6.
+TEST_P(MemoSelStart, CountsTheLineBreakAsTwoCharacters) {
+  vcl::Memo memo;
+  memo.loadText("AB\r\nCD");
+  memo.setSelStart(GetParam().offset);
+  EXPECT_EQ(memo.textCursor().position(), GetParam().position);
+  EXPECT_FALSE(memo.textCursor().hasSelection());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, MemoSelStart,
+                         ::testing::Values(SelStart{"Start", 0, 0}, SelStart{"EndOfALine", 2, 2},
+                                           SelStart{"InsideTheBreak", 3, 3},
+                                           SelStart{"AfterTheBreak", 4, 3},
+                                           SelStart{"InTheNextLine", 5, 4}, SelStart{"End", 6, 5},
+                                           SelStart{"BeyondTheEnd", 100, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoSelStart, InAnEmptyMemoStaysAtTheStart) {
+  vcl::Memo memo;
+  memo.loadText("");
+  memo.setSelStart(1480);
+  EXPECT_EQ(memo.textCursor().position(), 0);
+}
+
+struct MemoKey {
+  const char* name;
+  std::function<void(QWidget*)> press;
+  std::string seen;
+  std::string text_after;  // the memo's text after "ab" and this key
+};
+
+class MemoKeyPress : public ::testing::TestWithParam<MemoKey> {};
+
+TEST_P(MemoKeyPress, SeesTheTypedCharacterBeforeTheMemoAppliesIt) {
+  vcl::Memo memo;
+  QTest::keyClicks(&memo, "ab");
+  std::string seen;
+  memo.OnKeyPress = [&](char& k) { seen.push_back(k); };
+  GetParam().press(&memo);
+  EXPECT_EQ(seen, GetParam().seen);
+  EXPECT_EQ(memo.text(), GetParam().text_after);
+}
+
+std::function<void(QWidget*)> click(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  return [key, mods](QWidget* w) { QTest::keyClick(w, key, mods); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MemoKeyPress,
+    ::testing::Values(MemoKey{"Letter", click(Qt::Key_C), "c", "abc"},
+                      MemoKey{"Enter", click(Qt::Key_Return), "\r", "ab\r\n"},
+                      MemoKey{"Esc", click(Qt::Key_Escape), "\x1B", "ab"},
+                      MemoKey{"Backspace", click(Qt::Key_Backspace), "\b", "a"},
+                      MemoKey{"CtrlA", click(Qt::Key_A, Qt::ControlModifier), "\x01", "ab"},
+                      MemoKey{"ArrowBypassesIt", click(Qt::Key_Left), "", "ab"},
+                      MemoKey{"AccentedLetter",
+                              [](QWidget* w) {
+                                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown,
+                                                    QStringLiteral("ç"), {});
+                              },
+                              "\xE7", "ab\xE7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoKeyPress, ADroppedCharacterIsNotTyped) {
+  vcl::Memo memo;
+  memo.OnKeyPress = [](char& k) {
+    if (k == 'x' || k == '\r') k = 0;
+  };
+  QTest::keyClicks(&memo, "axb");
+  QTest::keyClick(&memo, Qt::Key_Return);
+  EXPECT_EQ(memo.text(), "ab");
+}
+
+TEST(MemoKeyPress, AReplacedCharacterIsTypedInstead) {
+  vcl::Memo memo;
+  memo.OnKeyPress = [](char& k) {
+    if (k == '.') k = ',';
+  };
+  QTest::keyClicks(&memo, "1.5");
+  EXPECT_EQ(memo.text(), "1,5");
+}
+
+TEST(MemoKeyPress, InputMethodTextGoesThroughTheHook) {
+  vcl::Memo memo;
+  std::string seen;
+  memo.OnKeyPress = [&](char& k) { seen.push_back(k); };
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("é"));
+  QCoreApplication::sendEvent(&memo, &composed);
+  EXPECT_EQ(seen, "\xE9");
+  EXPECT_EQ(memo.text(), "\xE9");
 }
 
 }  // namespace

@@ -1,0 +1,258 @@
+// "&Ajuda": the help text read anew, cut to the section of the screen on view,
+// and Esc, on a real main window.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "main_window.h"
+#include "platform/rtl/file_names.h"
+#include "platform/vcl/edit.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/menu.h"
+
+namespace {
+
+// Characters a to b of a text, cut short by its end.
+std::string slice(const std::string& text, std::size_t a, std::size_t b) {
+  a = std::min(a, text.size());
+  return text.substr(a, std::min(b, text.size()) - a);
+}
+
+// What each help value shows, in offsets of the loaded text.
+std::string section(const std::string& loaded, int modo_ajuda) {
+  const std::size_t end = std::string::npos;
+  switch (modo_ajuda) {
+    case 1:
+      return slice(loaded, 0, 1480) + slice(loaded, 11480, end);
+    case 2:
+      return slice(loaded, 1480, 2220) + slice(loaded, 3220, end);
+    case 3:
+      return slice(loaded, 2270, 2432) + slice(loaded, 4652, end);
+    default:
+      return slice(loaded, 2430, end);
+  }
+}
+
+// A text without line ends in which every character tells roughly where it lies.
+std::string marked_text(std::size_t length) {
+  std::string text(length, ' ');
+  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('A' + (i / 100) % 26);
+  return text;
+}
+
+// Lines of eight characters, each with its CR LF: no cut falls inside a line
+// break, since every offset of the table ends in 0 or 2.
+std::string crlf_lines(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string line = "L" + std::to_string(i);
+    line.resize(8, '.');
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+std::string replace_line_ends(std::string text, const std::string& end) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") == 0) {
+      result += end;
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+class Help : public ::testing::Test {
+ protected:
+  TForm1& form() { return *window.form; }
+
+  void show_help(int modo_ajuda) {
+    form().state.modo_ajuda = modo_ajuda;
+    form().Ajuda1->click();
+  }
+
+  MainWindow window;
+};
+
+struct HelpFile {
+  const char* name;
+  std::string bytes;
+  std::string loaded;  // the text as the memo holds it, every line break CR LF
+};
+
+const HelpFile kFiles[] = {
+    {"empty", "", ""},
+    {"shorter than the first section", marked_text(1000), marked_text(1000)},
+    {"up to the search by name", marked_text(2430), marked_text(2430)},
+    {"into the search by name", marked_text(2431), marked_text(2431)},
+    {"every section and more", marked_text(15000), marked_text(15000)},
+    {"CR LF lines", crlf_lines(1500), crlf_lines(1500)},
+    {"LF lines", replace_line_ends(crlf_lines(1500), "\n"), crlf_lines(1500)},
+    {"lone CR lines", replace_line_ends(crlf_lines(1500), "\r"), crlf_lines(1500)},
+    {"NUL inside", marked_text(2000) + '\0' + marked_text(5000), marked_text(2000)},
+    {"10 MB without line ends", marked_text(10'000'000), marked_text(10'000'000)},
+    {"1 MB of LF lines", replace_line_ends(crlf_lines(110'000), "\n"), crlf_lines(110'000)},
+};
+
+TEST_F(Help, EachHelpValueShowsItsSection) {
+  for (const HelpFile& file : kFiles) {
+    TempFolder::write("LEIAME.TXT", file.bytes);
+    for (int modo_ajuda = 1; modo_ajuda <= 4; ++modo_ajuda) {
+      SCOPED_TRACE(std::string(file.name) + ", help value " + std::to_string(modo_ajuda));
+      show_help(modo_ajuda);
+      EXPECT_EQ(form().Memo1->text(), section(file.loaded, modo_ajuda));
+      EXPECT_FALSE(form().Memo1->isHidden());
+      EXPECT_EQ(form().state.modo_ajuda, modo_ajuda);
+    }
+  }
+  EXPECT_TRUE(window.modals.messages.empty());
+}
+
+// In lines of eight characters and CR LF, offset 10n is the start of line n,
+// and a line is nine characters of the memo's document.
+TEST_F(Help, TheInsertionPointStaysWhereTheLastRemovalWasMade) {
+  TempFolder::write("LEIAME.TXT", crlf_lines(1500));
+  const struct {
+    int modo_ajuda;
+    int position;
+  } rows[] = {{1, 148 * 9}, {2, 74 * 9}, {3, 16 * 9 + 2}, {4, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.modo_ajuda);
+    show_help(row.modo_ajuda);
+    EXPECT_EQ(form().Memo1->textCursor().position(), row.position);
+    EXPECT_FALSE(form().Memo1->textCursor().hasSelection());
+  }
+}
+
+// The half of a CR LF that a cut leaves is a line break of its own.
+TEST_F(Help, ACutInsideALineBreakLeavesALineBreak) {
+  std::string text = marked_text(12000);
+  text.replace(1479, 2, "\r\n");
+  TempFolder::write("LEIAME.TXT", text);
+  show_help(1);
+  EXPECT_EQ(form().Memo1->text(), slice(text, 0, 1479) + "\r\n" + slice(text, 11480, 12000));
+}
+
+TEST_F(Help, TheSampleDisketteHasTheHelpOfEachScreen) {
+  window.show();
+  const struct {
+    int modo_ajuda;
+    const char* title;
+  } rows[] = {{1, "TAMIREL - AJUDA DA TELA PRINCIPAL"},
+              {2, "TAMIREL - AJUDA DA DIGITAÇÃO DOS PREÇOS"},
+              {3, "TAMIREL - AJUDA DA BUSCA PELO CÓDIGO"},
+              {4, "TAMIREL - AJUDA DA BUSCA PELO NOME"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.modo_ajuda);
+    show_help(row.modo_ajuda);
+    const QString shown = form().Memo1->toPlainText();
+    EXPECT_TRUE(shown.trimmed().startsWith(QString::fromUtf8(row.title)))
+        << shown.left(80).toStdString();
+    for (const auto& other : rows) {
+      if (other.modo_ajuda != row.modo_ajuda) {
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(other.title))) << other.title;
+      }
+    }
+    EXPECT_TRUE(form().Memo1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form().Memo1);
+    EXPECT_EQ(form().Memo1->verticalScrollBar()->value(), 0) << "the section shows from its top";
+  }
+}
+
+TEST_F(Help, TheFileIsFoundInAnyLetterCase) {
+  std::remove("LEIAME.TXT");
+  TempFolder::write("Leiame.Txt", "AJUDA em min\xFAsculas");
+  show_help(1);
+  EXPECT_EQ(form().Memo1->toPlainText(), QStringLiteral("AJUDA em minúsculas"));
+}
+
+TEST_F(Help, TextTypedIntoTheHelpIsGoneAtTheNextDisplay) {
+  TempFolder::write("LEIAME.TXT", "Ajuda da tela principal");
+  window.show();
+  show_help(1);
+  window.press(Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(form().Memo1, " e mais");
+  window.press(Qt::Key_Return);
+  ASSERT_EQ(form().Memo1->text(), "Ajuda da tela principal e mais\r\n");
+  show_help(1);
+  EXPECT_EQ(form().Memo1->text(), "Ajuda da tela principal");
+  EXPECT_EQ(TempFolder::read("LEIAME.TXT"), "Ajuda da tela principal");
+}
+
+struct EscRow {
+  const char* name;
+  std::function<void(TForm1&)> enter;
+  std::function<QWidget*(TForm1&)> focus;
+};
+
+TEST_F(Help, EscHidesTheHelpAndGivesTheFocusToTheFieldOnView) {
+  const EscRow rows[] = {
+      {"header display", &TForm1::show_header_display, [](TForm1&) -> QWidget* { return nullptr; }},
+      {"product entry", &TForm1::show_product_entry,
+       [](TForm1& f) -> QWidget* { return f.vr_unitario; }},
+      {"search by code", &TForm1::show_search_by_code,
+       [](TForm1& f) -> QWidget* { return f.ed_cod_ent; }},
+      {"search by name", &TForm1::show_search_by_name,
+       [](TForm1& f) -> QWidget* { return f.ed_cod_ent; }},
+  };
+  form().state.total_produtos = 3;
+  window.show();
+  for (const EscRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.enter(form());
+    const int modo_ajuda = form().state.modo_ajuda;
+    form().Ajuda1->click();
+    ASSERT_EQ(QApplication::focusWidget(), form().Memo1);
+    window.press(Qt::Key_Escape);
+    EXPECT_TRUE(form().Memo1->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), row.focus(form()));
+    EXPECT_EQ(form().state.modo_ajuda, modo_ajuda);
+  }
+}
+
+TEST_F(Help, OtherKeysEditTheHelp) {
+  TempFolder::write("LEIAME.TXT", "Ajuda");
+  window.show();
+  show_help(1);
+  window.press(Qt::Key_End, Qt::ControlModifier);
+  window.press(Qt::Key_Exclam);
+  window.press(Qt::Key_Backspace);
+  window.press(Qt::Key_Backspace);
+  EXPECT_EQ(form().Memo1->text(), "Ajud");
+  EXPECT_FALSE(form().Memo1->isHidden());
+}
+
+// The error names the file by the program's spelling, in the folder.
+QString cannot_open() {
+  return QString::fromStdString("Cannot open file \"" + rtl::full_path("leiame.txt") +
+                                "\". No such file or directory.");
+}
+
+TEST_F(Help, AMissingFileIsReportedAndLeavesTheHiddenMemoAsItWas) {
+  std::remove("LEIAME.TXT");
+  show_help(1);
+  ASSERT_EQ(window.modals.messages.size(), 1u);
+  EXPECT_EQ(window.modals.messages[0].caption, QStringLiteral("Tamirel"));
+  EXPECT_EQ(window.modals.messages[0].text, cannot_open());
+  EXPECT_TRUE(form().Memo1->isHidden());
+  EXPECT_EQ(form().Memo1->toPlainText(), QString(29, QChar('1')));
+}
+
+TEST_F(Help, AMissingFileLeavesTheHelpOnViewWithItsEarlierText) {
+  TempFolder::write("LEIAME.TXT", "Ajuda da tela principal");
+  show_help(1);
+  std::remove("LEIAME.TXT");
+  show_help(2);
+  ASSERT_EQ(window.modals.messages.size(), 1u);
+  EXPECT_EQ(window.modals.messages[0].text, cannot_open());
+  EXPECT_FALSE(form().Memo1->isHidden());
+  EXPECT_EQ(form().Memo1->text(), "Ajuda da tela principal");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The searches by code and by name: they take the supplier straight to one
+// product of the entry screen. No table is held while a search is on view: the
+// search loads the tables, looks, and releases them before it answers.
+#include <QPushButton>
+#include <string>
+
+#include "data/numbers.h"
+#include "platform/vcl/ansi.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/button.h"
+#include "platform/vcl/edit.h"
+#include "platform/vcl/label.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/menu.h"
+#include "platform/vcl/modals.h"
+#include "window/form1.h"
+
+void TForm1::create_search_commands() {
+  Cotaopelocdigo1->OnClick = [this] { Cotaopelocdigo1Click(); };
+  Cotaopelonome1->OnClick = [this] { Cotaopelonome1Click(); };
+  connect(bt_busca_prd_nome, &QPushButton::clicked, this,
+          [this] { vcl::run_command([this] { bt_busca_prd_nomeClick(); }); });
+  ed_cod_ent->OnKeyPress = [this](char& key) {
+    vcl::run_command([this, &key] { ed_cod_entKeyPress(key); });
+  };
+}
+
+// A failed conversion stops the command in the header display, with the help
+// still on view. The search field keeps the text of the last search, which
+// getting the focus selects.
+void TForm1::Cotaopelocdigo1Click() {
+  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  state.tipo_busca = "C";
+  Memo1->hide();
+  show_search_by_code();
+}
+
+void TForm1::Cotaopelonome1Click() {
+  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  state.tipo_busca = "N";
+  Memo1->hide();
+  show_search_by_name();
+}
+
+// The walk visits every product, so the last match in table order wins. A
+// failed load leaves the window in the search, from which Esc leads back.
+void TForm1::procura_produto() {
+  state.atual = 0;
+  state.marcador = -1;
+  const std::string texto = ed_cod_ent->text();
+  if (state.tipo_busca.str() == "C") {
+    state.contador = read_whole(texto).value;
+    for (; state.atual < state.total_produtos; ++state.atual)
+      if (state.produtos[static_cast<std::size_t>(state.atual)].codigo == state.contador)
+        state.marcador = state.atual;
+  } else {
+    // Exact, so letter case counts; an empty text is in no name.
+    for (; state.atual < state.total_produtos; ++state.atual)
+      if (!texto.empty() && state.produtos[static_cast<std::size_t>(state.atual)].nome.str().find(
+                                texto) != std::string::npos)
+        state.marcador = state.atual;
+  }
+}
+
+void TForm1::bt_busca_prd_nomeClick() {
+  carrega_matriz("A");
+  procura_produto();
+  descarrega_matriz();
+  if (state.marcador == -1) {
+    const char* o_que = state.tipo_busca.str() == "C" ? "O Código " : "O Nome ";
+    vcl::show_error(QString::fromUtf8(o_que) + vcl::from_ansi(ed_cod_ent->text()) + QChar('\r') +
+                    QString::fromUtf8("não foi encontrado!"));
+    show_header_display();
+    state.marcador = 0;
+    return;
+  }
+  abre_produto_encontrado();
+}
+
+// If the second load fails, the search controls are already hidden and the
+// entry screen cannot open: the window goes back to the header display, with
+// its menus, holding no table, and the error box then tells what failed.
+void TForm1::abre_produto_encontrado() {
+  lab_cod_ent->hide();
+  ed_cod_ent->hide();
+  bt_busca_prd_nome->hide();
+  try {
+    carrega_matriz("A");
+  } catch (...) {
+    descarrega_matriz();
+    show_header_display();
+    throw;
+  }
+  entra_dados();
+}
+
+// Enter only moves to "Buscar produto", which a second Enter presses; Esc on
+// the button does nothing.
+void TForm1::ed_cod_entKeyPress(char& Key) {
+  if (Key == 13) bt_busca_prd_nome->setFocus();
+  if (Key == 27) show_header_display();
+}
