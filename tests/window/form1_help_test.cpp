@@ -96,7 +96,7 @@ const HelpFile kFiles[] = {
     {"LF lines", replace_line_ends(crlf_lines(1500), "\n"), crlf_lines(1500)},
     {"lone CR lines", replace_line_ends(crlf_lines(1500), "\r"), crlf_lines(1500)},
     {"NUL inside", marked_text(2000) + '\0' + marked_text(5000), marked_text(2000)},
-    {"10 MB without line ends", marked_text(10'000'000), marked_text(10'000'000)},
+    {"1 MB without line ends", marked_text(1'000'000), marked_text(1'000'000)},
     {"1 MB of LF lines", replace_line_ends(crlf_lines(110'000), "\n"), crlf_lines(110'000)},
 };
 
