@@ -19,10 +19,11 @@ constexpr double kHeadingY = 4;
 constexpr std::int32_t kHeadingSize = 10;
 constexpr std::int32_t kFooterSize = 8;
 constexpr double kValidityX = 1;
-// Room below a description line's baseline for its descenders (about 0.07 cm
-// at 9 points): a line closer than this to the sheet's lower edge goes on
-// the next page.
-constexpr double kDescriptionDepth = 0.1;
+// Printers leave the last few millimetres of a sheet unprinted (about 4 mm on
+// common ones), and a line needs room for its descenders: a description line
+// whose baseline lies closer than this to the sheet's lower edge goes on the
+// next page.
+constexpr double kUnprintedFoot = 0.45;
 
 // y moves in extended precision and is kept as a double, step by step.
 double advance(double y, extended step) {
@@ -93,7 +94,7 @@ void PageDrawer::draw_products() {
     y_ = advance(y_, layout_.step_before_lines);
     lines.for_each(produto.codigo, [this](const TDescricao& line) {
       y_ = advance(y_, kLineStep);
-      if (y_ + kDescriptionDepth > layout_.sheet_height) open_page();
+      if (y_ + kUnprintedFoot > layout_.sheet_height) open_page();
       print(line.texto, y_, kDescriptionX, kDescriptionSize);
     });
     y_ = advance(y_, layout_.step_after_product);

@@ -5,8 +5,8 @@
 //
 // Every product opens a new page first when y lies below the threshold; its
 // description lines then follow it, past the threshold and over the footer's
-// line if need be. Only a line that would fall off the sheet, where it would
-// be lost, moves on: the page ends as at any break and the lines go on from
+// line if need be. Only a line that would fall off the sheet or into its
+// unprinted foot, where it would be lost, moves on: the page ends as at any break and the lines go on from
 // the top of the next one. A page is numbered only by its footer, so the
 // closing footer of a report without products says page 0.
 #include <cstdint>
@@ -53,7 +53,7 @@ struct PageLayout {
   double y_after_header;       // also where description lines go on after a page break
   extended step_before_lines;  // after the product line, before its first description line
   extended step_after_product;
-  double sheet_height;  // no description line is printed below it
+  double sheet_height;  // no description line is printed in its unprinted foot
 
   // Page header: city, supplier, then process and type joined by the
   // separator, centred by header_x (-1 on 21 cm, 0 on 27 cm).

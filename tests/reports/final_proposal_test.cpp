@@ -307,7 +307,7 @@ TEST(FinalProposal, AHundredDescriptionLinesAllStayOnTheSheet) {
   QStringList printed;
   for (const report::Page& page : document.pages)
     for (const report::TextRun& run : page.runs) {
-      EXPECT_LE(run.y, 21.0) << run.text.toStdString();
+      EXPECT_LE(run.y, 21.0 - 0.45) << run.text.toStdString();
       if (run.text.startsWith("linha ")) printed << run.text;
     }
   QStringList expected;

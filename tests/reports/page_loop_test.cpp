@@ -24,9 +24,9 @@ struct LayoutCase {
 
 const LayoutCase kLayouts[] = {
     {"ProductListing", draw_product_listing, 32, 6.0, 24.6, 27, " =====     continua     =====", 10,
-     18, true, 29.7, 8},
+     18, true, 29.7, 7},
     {"PriceCheck", draw_price_check, 29, 5.0, 19.0, 20, "=====     continua     =====", 15, 25,
-     false, 21.0, 3},
+     false, 21.0, 2},
 };
 
 class PageLoop : public ::testing::TestWithParam<LayoutCase> {
@@ -172,7 +172,7 @@ TEST_P(PageLoop, AHundredDescriptionLinesAllStayOnTheSheet) {
   QStringList printed;
   for (const report::Page& page : document.pages)
     for (const report::TextRun& run : page.runs) {
-      EXPECT_LE(run.y, layout.sheet_height) << run.text.toStdString();
+      EXPECT_LE(run.y, layout.sheet_height - 0.45) << run.text.toStdString();
       if (run.text.startsWith("linha ")) printed << run.text;
     }
   QStringList expected;
