@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include "platform/rtl/termination_signals.h"
+#include "window/form1.h"
 
-CloseRequests::CloseRequests(QWidget& window) : window_(window) {
+CloseRequests::CloseRequests(TForm1& window) : window_(window) {
   const int descriptor = rtl::termination_signal_descriptor();
   if (descriptor >= 0) {
     auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
@@ -16,9 +16,9 @@ CloseRequests::CloseRequests(QWidget& window) : window_(window) {
       window_.close();
     });
   }
-  // A close that the window refuses (its save failed) keeps the session from
-  // ending over the message that says why.
+  // The session forbids ending the program here and allows a box only when it
+  // says so; a save that failed keeps the session from ending.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!window_.close()) manager.cancel();
+    if (!window_.save_before_end(manager.allowsInteraction())) manager.cancel();
   });
 }

@@ -1,18 +1,17 @@
 #pragma once
-// Requests from outside the program to end it (SIGTERM, SIGHUP, the desktop
-// session ending) reach the main window as a close, so that its close step can
-// save what was typed before the program ends.
+// Requests from outside the program to end it reach the main window: SIGTERM
+// and SIGHUP as a close, whose close step saves what was typed; the desktop
+// session's end as a save alone, which is all the session allows then.
 #include <QObject>
 
-class QSocketNotifier;
-class QWidget;
+class TForm1;
 
 class CloseRequests : public QObject {
   Q_OBJECT
 
  public:
-  explicit CloseRequests(QWidget& window);
+  explicit CloseRequests(TForm1& window);
 
  private:
-  QWidget& window_;
+  TForm1& window_;
 };

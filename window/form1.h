@@ -152,6 +152,11 @@ class TForm1 : public QMainWindow {
   void vr_unitarioKeyPress(char& Key);
   void marcaKeyPress(char& Key);
 
+  // Saves what was typed on the entry screen and is not in "dados.tmr" yet,
+  // before the program ends from outside its commands (form1_close.cpp);
+  // false when the save failed, its error shown only when `may_show_error`.
+  bool save_before_end(bool may_show_error);
+
   // The final proposal (form1_proposal.cpp).
   void Propostafinal1Click();
   void grava_dados_finais();
@@ -183,6 +188,9 @@ class TForm1 : public QMainWindow {
   std::vector<QWidget*> search_components_;
   Tbarra* barra_ = nullptr;
   bool shown_before_ = false;
+  // The table holds prices typed on the entry screen whose save failed; the
+  // next load or release discards them, the end of the program saves them.
+  bool typed_prices_unsaved_ = false;
 
   // The help display (form1_help.cpp) and the product search (form1_search.cpp).
  public:

@@ -1,7 +1,8 @@
-// A close of the main window. The program's own commands close it only from
-// the header display, where everything typed is saved; a close from outside
-// them (the window manager, the session's end, a termination signal) during
-// product entry first saves as "Voltar" does.
+// The end of the program from outside its commands. The program's own commands
+// close the window only from the header display, where everything typed is
+// saved; a close from outside them (the window manager, a termination signal)
+// or the end of the desktop session first saves what was typed since the last
+// successful "Voltar": the entry screen's table, or the one whose save failed.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <exception>
@@ -9,17 +10,27 @@
 #include "platform/vcl/application.h"
 #include "window/form1.h"
 
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (in_product_entry()) {
-    try {
+bool TForm1::save_before_end(bool may_show_error) {
+  try {
+    if (in_product_entry()) {
       voltaClick();
-    } catch (const std::exception& error) {
-      // The save failed: the window stays open on the header display, with
-      // every price still in the table, and the user is told why.
-      vcl::show_exception(error);
-      event->ignore();
-      return;
+    } else if (typed_prices_unsaved_) {
+      grava_dados();
+      descarrega_matriz();
     }
+    return true;
+  } catch (const std::exception& error) {
+    if (may_show_error) vcl::show_exception(error);
+    return false;
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A failed save keeps the window open on the header display, every price
+  // still in the table, and the error box says why.
+  if (!save_before_end(true)) {
+    event->ignore();
+    return;
   }
   // Closing the main window ends the program, whatever other window is left on
   // screen; the quit waits for the message loop, which may not run yet.

@@ -6,6 +6,7 @@
 #include "data/numbers.h"
 #include "data/priced.h"
 #include "data/text_forms.h"
+#include "platform/rtl/errors.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/button.h"
@@ -68,8 +69,12 @@ void TForm1::Cotao2Click() {
   entra_dados();
 }
 
+// A product that is not in the table, as when "dados.tmr" lost lines between
+// a search and its second load, raises the list's index error before anything
+// of the screen changes.
 void TForm1::entra_dados() {
   state.atual = state.marcador;
+  if (!current_product()) throw rtl::EStringListError(state.marcador);
   const TProduto& produto = *current_product();
   show_value(cod, whole_number(produto.codigo), "Código do produto: ");
   show_value(prod, retira_brancos(produto.nome), "Nome do produto: ");
@@ -107,6 +112,7 @@ void TForm1::anteriorClick() {
 // in the header display and the tables stay loaded with what was typed.
 void TForm1::voltaClick() {
   show_header_display();
+  typed_prices_unsaved_ = true;
   grava_dados();
   descarrega_matriz();
 }

@@ -77,21 +77,22 @@ void TForm1::bt_busca_prd_nomeClick() {
   abre_produto_encontrado();
 }
 
-// If the second load fails, the search controls are already hidden and the
-// entry screen cannot open: the window goes back to the header display, with
-// its menus, holding no table, and the error box then tells what failed.
+// If the second load fails, or the product found is no longer in the table,
+// the search controls are already hidden and the entry screen cannot open: the
+// window goes back to the header display, with its menus, holding no table,
+// and the error box then tells what failed.
 void TForm1::abre_produto_encontrado() {
   lab_cod_ent->hide();
   ed_cod_ent->hide();
   bt_busca_prd_nome->hide();
   try {
     carrega_matriz("A");
+    entra_dados();
   } catch (...) {
     descarrega_matriz();
     show_header_display();
     throw;
   }
-  entra_dados();
 }
 
 // Enter only moves to "Buscar produto", which a second Enter presses; Esc on

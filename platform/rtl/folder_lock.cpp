@@ -14,7 +14,7 @@ namespace rtl {
 
 // The claim is a socket bound to a name in the system's abstract namespace:
 // no file is left anywhere, and the name is freed the moment the process ends.
-std::unique_ptr<FolderLock> FolderLock::claim(Outcome& outcome) {
+std::unique_ptr<FolderLock> FolderLock::claim(const std::string& owner, Outcome& outcome) {
   outcome = Outcome::Unavailable;
   struct stat folder {};
   if (::stat(".", &folder) != 0) return nullptr;
@@ -23,10 +23,11 @@ std::unique_ptr<FolderLock> FolderLock::claim(Outcome& outcome) {
   address.sun_family = AF_UNIX;
   // sun_path[0] stays NUL: the abstract namespace.
   const int length =
-      std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "tamirel-folder-%llx-%llx",
-                    static_cast<unsigned long long>(folder.st_dev),
+      std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "%s-folder-%llx-%llx",
+                    owner.c_str(), static_cast<unsigned long long>(folder.st_dev),
                     static_cast<unsigned long long>(folder.st_ino));
-  if (length <= 0) return nullptr;
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof address.sun_path - 1)
+    return nullptr;
   const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
 
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -5,6 +5,7 @@
 // spellings of one path are one folder, and a read-only medium can be claimed
 // too), and the system drops it when its holder ends, however it ends.
 #include <memory>
+#include <string>
 
 namespace rtl {
 
@@ -12,10 +13,11 @@ class FolderLock {
  public:
   enum class Outcome { Held, HeldElsewhere, Unavailable };
 
-  // Claims the current folder. Unavailable: the claim could not be tried (the
+  // Claims the current folder for the programs that claim it under `owner`
+  // (a short name without NUL bytes). Unavailable: the claim could not be tried (the
   // folder cannot be examined, or the system refuses the means); the caller
   // goes on without it rather than refuse a start it cannot judge.
-  static std::unique_ptr<FolderLock> claim(Outcome& outcome);
+  static std::unique_ptr<FolderLock> claim(const std::string& owner, Outcome& outcome);
 
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QTest>
 #include <csignal>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include "platform/vcl/application.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
+#include "window/form1.h"
+#include "window/tbarra.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
   fs::remove("REGOUT.TXT");  // the file test would say so, were it reached
   ScriptedModals modals;
   rtl::FolderLock::Outcome outcome;
-  const auto running = rtl::FolderLock::claim(outcome);
+  const auto running = rtl::FolderLock::claim("tamirel", outcome);
   ASSERT_EQ(outcome, rtl::FolderLock::Outcome::Held);
 
   EXPECT_EQ(tamirel_program(), 0);
@@ -37,39 +38,26 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
   EXPECT_EQ(modals.dialogs_run, 0);
 }
 
-class CountedWindow : public QWidget {
- public:
-  int closes = 0;
-  bool refuse = false;
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    ++closes;
-    if (refuse)
-      event->ignore();
-    else
-      event->accept();
-  }
-};
-
-TEST(CloseRequests, TerminationSignalsCloseTheWindowAsAUsersCloseWould) {
-  CountedWindow window;
-  window.show();
-  CloseRequests requests(window);
+// The main window as the program block builds it, on a registered header.
+TEST(CloseRequests, TerminationSignalsCloseTheMainWindowAsAUsersCloseWould) {
   for (int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const int before = window.closes;
-    window.show();
+    TempFolder folder;
+    folder.copy_from(TAMIREL_EXAMPLES);
+    TempFolder::write("REGCAB.TXT",
+                      "\"Vila Serena\",0042,\"PAPELARIA MODELO LTDA\",\"PREFEITURA\","
+                      "\"0018725\",\"PREGAO\",\"12345678000195\"\r\n");
+    ScriptedModals modals;
+    TForm1 form;
+    Tbarra barra;
+    form.set_progress_window(&barra);
+    CloseRequests requests(form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::raise(signal);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.closes == before + 1; }, 5000));
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
+    EXPECT_TRUE(modals.messages.empty());
   }
-  // A close that the window refuses keeps it on screen.
-  window.show();
-  window.refuse = true;
-  std::raise(SIGTERM);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.closes == 3; }, 5000));
-  EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

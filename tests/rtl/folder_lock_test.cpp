@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/temp_folder.h"
 
@@ -14,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = rtl::FolderLock::Outcome;
+const std::string kOwner = "lock-test";
 
 Outcome claim_here() {
   Outcome outcome;
-  const auto lock = rtl::FolderLock::claim(outcome);
+  const auto lock = rtl::FolderLock::claim(kOwner, outcome);
   EXPECT_EQ(lock != nullptr, outcome == Outcome::Held);
   return outcome;
 }
@@ -25,7 +27,7 @@ Outcome claim_here() {
 TEST(FolderLock, ASecondClaimOnTheSameFolderIsRefusedUntilTheFirstEnds) {
   TempFolder folder;
   Outcome first;
-  auto lock = rtl::FolderLock::claim(first);
+  auto lock = rtl::FolderLock::claim(kOwner, first);
   ASSERT_EQ(first, Outcome::Held);
   EXPECT_EQ(claim_here(), Outcome::HeldElsewhere);
   lock.reset();
@@ -38,7 +40,7 @@ TEST(FolderLock, TwoSpellingsOfOneFolderAreOneFolder) {
   fs::create_directory_symlink(folder.path() / "diskette", "link");
   fs::current_path("diskette");
   Outcome first;
-  const auto lock = rtl::FolderLock::claim(first);
+  const auto lock = rtl::FolderLock::claim(kOwner, first);
   ASSERT_EQ(first, Outcome::Held);
   fs::current_path(folder.path() / "link");
   EXPECT_EQ(claim_here(), Outcome::HeldElsewhere);
@@ -49,6 +51,16 @@ TEST(FolderLock, TwoSpellingsOfOneFolderAreOneFolder) {
   EXPECT_EQ(claim_here(), Outcome::Held);
 }
 
+TEST(FolderLock, OtherOwnersClaimTheSameFolderApart) {
+  TempFolder folder;
+  Outcome first;
+  const auto lock = rtl::FolderLock::claim(kOwner, first);
+  ASSERT_EQ(first, Outcome::Held);
+  Outcome other;
+  EXPECT_NE(rtl::FolderLock::claim("another-program", other), nullptr);
+  EXPECT_EQ(other, Outcome::Held);
+}
+
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
   TempFolder folder;
   int ready[2];
@@ -57,7 +69,7 @@ TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     Outcome outcome;
-    const auto lock = rtl::FolderLock::claim(outcome);
+    const auto lock = rtl::FolderLock::claim(kOwner, outcome);
     const char held = outcome == Outcome::Held ? 'y' : 'n';
     [[maybe_unused]] const ssize_t n = ::write(ready[1], &held, 1);
     ::pause();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry_window.h"
+#include "platform/rtl/errors.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
@@ -98,6 +99,17 @@ TEST(EntryScreen, ASingleProductDisablesBothSteps) {
   EXPECT_FALSE(w.form().anterior->isEnabled());
   EXPECT_FALSE(w.form().prox->isEnabled());
   EXPECT_EQ(w.form().Cont_prod->text(), QString::fromUtf8("1º de 1 produtos"));
+}
+
+TEST(EntryScreen, AProductBeyondTheTableIsNeverShown) {
+  EntryWindow w(kTable);
+  w.form().carrega_matriz("A");
+  for (std::int32_t marcador : {4, -1, 1000}) {
+    w.form().state.marcador = marcador;
+    EXPECT_THROW(w.form().entra_dados(), rtl::EStringListError) << marcador;
+    EXPECT_TRUE(w.form().volta->isHidden());
+    EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  }
 }
 
 TEST(EntryScreen, AnEmptyTableIsRefusedWithAMessageAndHoldsNoTable) {
@@ -195,6 +207,46 @@ TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
   // saves them and ends.
   rtl::faults::clear();
   EXPECT_TRUE(w.form().close());
+  EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 45),
+            "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
+}
+
+TEST(EntryScreen, TheSessionsEndSavesWhatAFailedVoltarLeftInTheTable) {
+  EntryWindow w(kTable);
+  w.cotacao_geral();
+  w.press(Qt::Key_Backspace);
+  w.type("99");
+  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  w.form().volta->click();
+  ASSERT_EQ(w.window.modals.messages.size(), 1u);
+  // Unable to ask, the session's end shows no box; once the medium is back
+  // the save goes through and the window stays, as the session ends it.
+  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  EXPECT_FALSE(w.form().save_before_end(false));
+  EXPECT_EQ(w.window.modals.messages.size(), 1u);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
+  rtl::faults::clear();
+  EXPECT_TRUE(w.form().save_before_end(false));
+  EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 45),
+            "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
+  EXPECT_TRUE(w.form().state.produtos.empty());
+  EXPECT_TRUE(w.form().isVisible());
+}
+
+TEST(EntryScreen, ALoadAfterAFailedVoltarDiscardsWhatItHeld) {
+  EntryWindow w(kTable);
+  w.cotacao_geral();
+  w.press(Qt::Key_Backspace);
+  w.type("99");
+  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  w.form().volta->click();
+  rtl::faults::clear();
+  // The listing loads and releases the tables: from then on nothing typed is
+  // held, and the end of the program writes nothing.
+  w.window.modals.on_dialog = [](QDialog&) { return vcl::mrCancel; };
+  w.form().Listagem1->click();
+  EXPECT_TRUE(w.form().save_before_end(true));
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
 }
 
 }  // namespace
