@@ -3,38 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
+#include "support/help_texts.h"
+
 namespace {
-
-// Characters a to b of a text, cut short by its end.
-std::string slice(const std::string& text, std::size_t a, std::size_t b) {
-  a = std::min(a, text.size());
-  return text.substr(a, std::min(b, text.size()) - a);
-}
-
-// What each help value keeps, in offsets of the whole text.
-std::string expected_section(const std::string& text, int modo_ajuda) {
-  const std::size_t end = std::string::npos;
-  switch (modo_ajuda) {
-    case 1:
-      return slice(text, 0, 1480) + slice(text, 11480, end);
-    case 2:
-      return slice(text, 1480, 2220) + slice(text, 3220, end);
-    case 3:
-      return slice(text, 2270, 2432) + slice(text, 4652, end);
-    default:
-      return slice(text, 2430, end);
-  }
-}
-
-// A text in which every character tells roughly where it lies.
-std::string marked_text(std::size_t length) {
-  std::string text(length, ' ');
-  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('A' + (i / 100) % 26);
-  return text;
-}
 
 TEST(HelpSections, EachValueKeepsItsRangesWhateverTheLength) {
   for (std::size_t length : {0, 1, 740, 1479, 1480, 1481, 2219, 2220, 2270, 2429, 2430, 2431, 2432,

@@ -44,6 +44,18 @@ class EntryWindow {
     window.press(key, modifiers);
   }
 
+  // One product priced with the keyboard alone, as a supplier types it: the
+  // shown price cleared, the price, Enter, the brand, Enter onto "Próximo" (or
+  // "Voltar" on the last product), and Enter on that button.
+  void price_with_keyboard(const QString& price, const QString& brand) {
+    press(Qt::Key_Backspace);
+    type(price);
+    press(Qt::Key_Return);
+    type(brand);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+  }
+
   MainWindow window;
   Tbarra barra;
 };

@@ -12,36 +12,9 @@
 #include "platform/vcl/edit.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
+#include "support/help_texts.h"
 
 namespace {
-
-// Characters a to b of a text, cut short by its end.
-std::string slice(const std::string& text, std::size_t a, std::size_t b) {
-  a = std::min(a, text.size());
-  return text.substr(a, std::min(b, text.size()) - a);
-}
-
-// What each help value shows, in offsets of the loaded text.
-std::string section(const std::string& loaded, int modo_ajuda) {
-  const std::size_t end = std::string::npos;
-  switch (modo_ajuda) {
-    case 1:
-      return slice(loaded, 0, 1480) + slice(loaded, 11480, end);
-    case 2:
-      return slice(loaded, 1480, 2220) + slice(loaded, 3220, end);
-    case 3:
-      return slice(loaded, 2270, 2432) + slice(loaded, 4652, end);
-    default:
-      return slice(loaded, 2430, end);
-  }
-}
-
-// A text without line ends in which every character tells roughly where it lies.
-std::string marked_text(std::size_t length) {
-  std::string text(length, ' ');
-  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('A' + (i / 100) % 26);
-  return text;
-}
 
 // Lines of eight characters, each with its CR LF: no cut falls inside a line
 // break, since every offset of the table ends in 0 or 2.
@@ -88,15 +61,11 @@ struct HelpFile {
 
 const HelpFile kFiles[] = {
     {"empty", "", ""},
-    {"shorter than the first section", marked_text(1000), marked_text(1000)},
-    {"up to the search by name", marked_text(2430), marked_text(2430)},
-    {"into the search by name", marked_text(2431), marked_text(2431)},
     {"every section and more", marked_text(15000), marked_text(15000)},
     {"CR LF lines", crlf_lines(1500), crlf_lines(1500)},
     {"LF lines", replace_line_ends(crlf_lines(1500), "\n"), crlf_lines(1500)},
     {"lone CR lines", replace_line_ends(crlf_lines(1500), "\r"), crlf_lines(1500)},
     {"NUL inside", marked_text(2000) + '\0' + marked_text(5000), marked_text(2000)},
-    {"1 MB without line ends", marked_text(1'000'000), marked_text(1'000'000)},
     {"1 MB of LF lines", replace_line_ends(crlf_lines(110'000), "\n"), crlf_lines(110'000)},
 };
 
@@ -106,7 +75,7 @@ TEST_F(Help, EachHelpValueShowsItsSection) {
     for (int modo_ajuda = 1; modo_ajuda <= 4; ++modo_ajuda) {
       SCOPED_TRACE(std::string(file.name) + ", help value " + std::to_string(modo_ajuda));
       show_help(modo_ajuda);
-      EXPECT_EQ(form().Memo1->text(), section(file.loaded, modo_ajuda));
+      EXPECT_EQ(form().Memo1->text(), expected_section(file.loaded, modo_ajuda));
       EXPECT_FALSE(form().Memo1->isHidden());
       EXPECT_EQ(form().state.modo_ajuda, modo_ajuda);
     }

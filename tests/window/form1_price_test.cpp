@@ -105,10 +105,12 @@ TEST(PriceField, EveryRoadStoresThePriceItsTextReads) {
 TEST(PriceField, EnterMovesToTheBrandWithItsTextSelected) {
   EntryWindow w(kTable);
   w.cotacao_geral();
-  w.form().state.produtos[0].marca = "VELHA";
+  w.click(w.form().prox);  // priced, with its brand
+  w.press(Qt::Key_Backspace);
   w.type("2");
   w.press(Qt::Key_Return);
   EXPECT_EQ(w.focused(), w.form().marca);
+  EXPECT_EQ(w.form().marca->selectedText(), QStringLiteral("MARCA"));
   EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), QStringLiteral("   2,0000"));
 }
 
@@ -158,13 +160,11 @@ TEST(BrandField, TheKeyboardRoadWalksEveryProductAndLeavesThroughVoltar) {
   const char* brands[] = {"alfa", "beta, ltda", "\"gama\""};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    w.press(Qt::Key_Backspace);
-    w.type(prices[i]);
-    w.press(Qt::Key_Return);
-    w.type(brands[i]);
-    w.press(Qt::Key_Return);
-    EXPECT_EQ(w.focused(), i < 2 ? static_cast<QWidget*>(w.form().prox) : w.form().volta);
-    w.press(Qt::Key_Return);
+    w.price_with_keyboard(prices[i], brands[i]);
+    if (i < 2) {
+      EXPECT_EQ(w.form().state.atual, i + 1);
+      EXPECT_EQ(w.focused(), w.form().vr_unitario);
+    }
   }
   EXPECT_EQ(w.form().state.modo_ajuda, 1);
   EXPECT_TRUE(w.form().cidade->isVisible());

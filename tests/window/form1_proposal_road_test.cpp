@@ -17,15 +17,7 @@ TEST(FinalProposalRoad, PricesTypedOnTheEntryScreenReachTheFileAndAReissueIsAske
   w.cotacao_geral();
   const char* prices[] = {"1,5", "", "0,25"};
   const char* brands[] = {"alfa, ltda", "", "\"gama\"  "};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    w.press(Qt::Key_Backspace);
-    w.type(prices[i]);
-    w.press(Qt::Key_Return);
-    w.type(brands[i]);
-    w.press(Qt::Key_Return);
-    w.press(Qt::Key_Return);
-  }
+  for (int i = 0; i < 3; ++i) w.price_with_keyboard(prices[i], brands[i]);
   ASSERT_EQ(w.form().state.modo_ajuda, 1) << "back in the header display";
 
   DialogScript script(w.window.modals);
