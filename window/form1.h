@@ -204,6 +204,6 @@ class TForm1 : public QMainWindow {
  private:
   void create_help_commands();
   void create_search_commands();
-  void procura_produto();
-  void abre_produto_encontrado();
+  void find_product();
+  void open_found_product();
 };

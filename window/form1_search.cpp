@@ -44,44 +44,44 @@ void TForm1::Cotaopelonome1Click() {
 
 // The walk visits every product, so the last match in table order wins. A
 // failed load leaves the window in the search, from which Esc leads back.
-void TForm1::procura_produto() {
+void TForm1::find_product() {
   state.atual = 0;
   state.marcador = -1;
-  const std::string texto = ed_cod_ent->text();
+  const std::string text = ed_cod_ent->text();
   if (state.tipo_busca.str() == "C") {
-    state.contador = read_whole(texto).value;
+    state.contador = read_whole(text).value;
     for (; state.atual < state.total_produtos; ++state.atual)
       if (state.produtos[static_cast<std::size_t>(state.atual)].codigo == state.contador)
         state.marcador = state.atual;
   } else {
     // Exact, so letter case counts; an empty text is in no name.
     for (; state.atual < state.total_produtos; ++state.atual)
-      if (!texto.empty() && state.produtos[static_cast<std::size_t>(state.atual)].nome.str().find(
-                                texto) != std::string::npos)
+      if (!text.empty() && state.produtos[static_cast<std::size_t>(state.atual)].nome.str().find(
+                               text) != std::string::npos)
         state.marcador = state.atual;
   }
 }
 
 void TForm1::bt_busca_prd_nomeClick() {
   carrega_matriz("A");
-  procura_produto();
+  find_product();
   descarrega_matriz();
   if (state.marcador == -1) {
-    const char* o_que = state.tipo_busca.str() == "C" ? "O Código " : "O Nome ";
-    vcl::show_error(QString::fromUtf8(o_que) + vcl::from_ansi(ed_cod_ent->text()) + QChar('\r') +
+    const char* subject = state.tipo_busca.str() == "C" ? "O Código " : "O Nome ";
+    vcl::show_error(QString::fromUtf8(subject) + vcl::from_ansi(ed_cod_ent->text()) + QChar('\r') +
                     QString::fromUtf8("não foi encontrado!"));
     show_header_display();
     state.marcador = 0;
     return;
   }
-  abre_produto_encontrado();
+  open_found_product();
 }
 
 // If the second load fails, or the product found is no longer in the table,
 // the search controls are already hidden and the entry screen cannot open: the
 // window goes back to the header display, with its menus, holding no table,
 // and the error box then tells what failed.
-void TForm1::abre_produto_encontrado() {
+void TForm1::open_found_product() {
   lab_cod_ent->hide();
   ed_cod_ent->hide();
   bt_busca_prd_nome->hide();
