@@ -211,13 +211,19 @@ TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
 }
 
-TEST(EntryScreen, TheSessionsEndSavesWhatAFailedVoltarLeftInTheTable) {
-  EntryWindow w(kTable);
+// 99 typed over the first product's price, then "Voltar" on a medium that
+// refuses the save.
+void type_99_then_fail_voltar(EntryWindow& w) {
   w.cotacao_geral();
   w.press(Qt::Key_Backspace);
   w.type("99");
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
   w.form().volta->click();
+}
+
+TEST(EntryScreen, TheSessionsEndSavesWhatAFailedVoltarLeftInTheTable) {
+  EntryWindow w(kTable);
+  type_99_then_fail_voltar(w);
   ASSERT_EQ(w.window.modals.messages.size(), 1u);
   // Unable to ask, the session's end shows no box; once the medium is back
   // the save goes through and the window stays, as the session ends it.
@@ -235,11 +241,7 @@ TEST(EntryScreen, TheSessionsEndSavesWhatAFailedVoltarLeftInTheTable) {
 
 TEST(EntryScreen, ALoadAfterAFailedVoltarDiscardsWhatItHeld) {
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);
-  w.type("99");
-  rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
-  w.form().volta->click();
+  type_99_then_fail_voltar(w);
   rtl::faults::clear();
   // The listing loads and releases the tables: from then on nothing typed is
   // held, and the end of the program writes nothing.
