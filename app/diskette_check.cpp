@@ -23,10 +23,8 @@ bool delivered_files_present() {
 // False on a write-protected medium. A "tmp.txt" that is already there is not
 // the probe's: it is opened for writing to test the medium, and left as it was.
 bool medium_writable() {
-  const bool taken = rtl::file_exists(kProbeFile);
-  const int code = taken ? rtl::open_for_writing(kProbeFile) : rtl::create_empty_file(kProbeFile);
+  const int code = rtl::probe_by_file(kProbeFile);
   if (code == rtl::kWriteProtected) return false;
-  if (!taken) rtl::delete_file(kProbeFile);
   // The probe's own code is shown nowhere: what fails is the close of a file
   // that never opened.
   if (code != 0) throw rtl::EInOutError(rtl::kFileNotOpen);

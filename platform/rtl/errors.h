@@ -34,6 +34,13 @@ class EStringListError : public Exception {
   explicit EStringListError(int index);
 };
 
+// A file too large for the memory left: the command ends with this message,
+// the program goes on.
+class EOutOfMemory : public Exception {
+ public:
+  EOutOfMemory() : Exception("Out of memory") {}
+};
+
 // Ends a command without any box.
 class EAbort : public Exception {
  public:

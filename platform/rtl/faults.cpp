@@ -1,30 +1,63 @@
 #include "platform/rtl/faults.h"
 
 #include <array>
+#include <utility>
 
 namespace rtl::faults {
 namespace {
 
+constexpr std::size_t kKinds = static_cast<std::size_t>(Op::Rename) + 1;
+
 struct Plan {
   int remaining = 0;  // operations left before the failing one; 0 = none planned
   int err = 0;
+
+  // True when this call is the planned one.
+  bool due() { return remaining != 0 && --remaining == 0; }
 };
 
-std::array<Plan, 4> plans;
+struct Action {
+  int remaining = 0;
+  std::function<void()> run;
+};
 
-Plan& plan_of(Op op) { return plans[static_cast<int>(op)]; }
+struct State {
+  std::array<Plan, kKinds> by_kind;
+  Plan any;
+  std::array<Action, kKinds> actions;
+  bool struck = false;
+};
+
+State state;
+
+std::size_t index_of(Op op) { return static_cast<std::size_t>(op); }
 
 }  // namespace
 
-void fail(Op op, int nth, int err) { plan_of(op) = Plan{nth, err}; }
+void fail(Op op, int nth, int err) { state.by_kind[index_of(op)] = Plan{nth, err}; }
 
-void clear() { plans = {}; }
+void fail_any(int nth, int err) { state.any = Plan{nth, err}; }
+
+void before(Op op, int nth, std::function<void()> action) {
+  state.actions[index_of(op)] = Action{nth, std::move(action)};
+}
+
+bool struck() { return state.struck; }
+
+void clear() { state = State{}; }
 
 int take(Op op) {
-  Plan& p = plan_of(op);
-  if (p.remaining == 0) return 0;
-  if (--p.remaining > 0) return 0;
-  return p.err;
+  Action& action = state.actions[index_of(op)];
+  if (action.remaining != 0 && --action.remaining == 0) {
+    // Moved out first: the action may plan the next one.
+    auto run = std::move(action.run);
+    run();
+  }
+  int err = 0;
+  if (Plan& p = state.by_kind[index_of(op)]; p.due()) err = p.err;
+  if (state.any.due() && err == 0) err = state.any.err;
+  if (err != 0) state.struck = true;
+  return err;
 }
 
 }  // namespace rtl::faults

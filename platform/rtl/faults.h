@@ -1,14 +1,24 @@
 #pragma once
-// Fault injection for tests: makes the Nth operation of a kind fail with an
-// errno, so that every failure path can be run without a broken disk.
+// Fault injection for tests: makes the Nth operation of a kind, or the Nth file
+// operation of any kind, fail with an errno, so that every failure path can be
+// run without a broken disk; and runs an action just before an operation, so
+// that what another copy of the program does in between can be staged.
+#include <functional>
 
 namespace rtl::faults {
 
-enum class Op { Open, Read, Write, Close };
+// Flush is a write of buffered bytes to the file, Sync its fsync.
+enum class Op { Open, Read, Write, Flush, Sync, Close, Rename };
 
 // The nth (from 1) operation of this kind from now on fails with err.
 void fail(Op op, int nth, int err);
-// Removes every planned fault and restarts the counts.
+// The nth (from 1) operation of any kind from now on fails with err.
+void fail_any(int nth, int err);
+// Runs `action` just before the nth (from 1) operation of this kind from now on.
+void before(Op op, int nth, std::function<void()> action);
+// True once a planned fault has been returned since the last clear.
+bool struck();
+// Removes every planned fault and action and restarts the counts.
 void clear();
 
 // Called by the file services before each operation: the errno to fail with, or 0.

@@ -8,28 +8,26 @@
 #include <memory>
 
 namespace rtl {
-namespace {
 
-bool equal_ignoring_case(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
     if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
       return false;
-  }
-  return i == a.size() && b[i] == '\0';
+  return true;
 }
 
-}  // namespace
-
+// Every spelling of a name must find the same entry: the start-up's check and
+// the readers and writers after it spell the delivered names differently, and
+// an exact spelling preferred over another would let them meet different
+// entries. Of several entries that match, the first in byte order is the file.
 std::string resolve_name(const std::string& name) {
-  struct stat st;
-  if (::lstat(name.c_str(), &st) == 0) return name;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) return name;
   std::string best;
   while (const dirent* entry = ::readdir(dir.get())) {
-    if (equal_ignoring_case(name, entry->d_name) && (best.empty() || best > entry->d_name))
+    if (same_name_ignoring_case(name, entry->d_name) && (best.empty() || best > entry->d_name))
       best = entry->d_name;
   }
   return best.empty() ? name : best;
@@ -39,8 +37,6 @@ bool file_exists(const std::string& name) {
   struct stat st;
   return ::stat(resolve_name(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-void delete_file(const std::string& name) { ::unlink(resolve_name(name).c_str()); }
 
 bool is_marked_read_only(const std::string& resolved_name) {
   struct stat st;

@@ -8,14 +8,19 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/rtl/descriptors.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
 #include "platform/rtl/file_names.h"
+#include "platform/rtl/save_leftovers.h"
 
 namespace rtl {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+// A new file taken for a leftover by another copy is made again; a few times
+// suffice, since that needs a clean-up in the very moment before the lock.
+constexpr int kCreationAttempts = 3;
 
 [[noreturn]] void raise(int err) { throw EInOutError(io_code_from_errno(err)); }
 
@@ -31,28 +36,64 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// True when `path` still names the file open at `fd`.
+bool still_named(const std::string& path, int fd) {
+  struct stat named, opened;
+  return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 }  // namespace
 
 SafeFile::SafeFile(const std::string& name) : target_(resolve_name(name)) {
   if (int err = faults::take(faults::Op::Open)) raise(err);
   // A symbolic link is replaced whatever it points to, so only a real entry
-  // at the name can refuse the save.
+  // at the name can refuse the save, and only a real file lends its mode.
+  mode_t mode = new_file_mode();
   struct stat st;
   if (::lstat(target_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) raise(EISDIR);
     if (is_marked_read_only(target_)) raise(EACCES);
+    if (S_ISREG(st.st_mode)) mode = st.st_mode & 0777;
   }
-  // The new file lies in the target's own folder, so the rename stays on one
-  // medium also for a name with a path.
   const std::size_t base = base_name_start(target_);
-  std::string pattern = target_.substr(0, base) + "." + target_.substr(base) + ".XXXXXX";
-  std::vector<char> path(pattern.begin(), pattern.end());
-  path.push_back('\0');
-  fd_ = ::mkostemp(path.data(), O_CLOEXEC);
-  if (fd_ < 0) raise(errno);
-  temp_ = path.data();
-  ::fchmod(fd_, new_file_mode());
+  remove_save_leftovers(target_.substr(0, base), target_.substr(base));
+  create_locked_file(mode);
   buffer_.reserve(kBufferSize);
+}
+
+// The new file lies in the target's own folder, so the rename stays on one
+// medium also for a name with a path.
+void SafeFile::create_locked_file(unsigned mode) {
+  const std::size_t base = base_name_start(target_);
+  const std::string pattern =
+      target_.substr(0, base) + save_file_prefix(target_.substr(base)) + "XXXXXX";
+  for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+    std::vector<char> path(pattern.begin(), pattern.end());
+    path.push_back('\0');
+    fd_ = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd_ < 0) raise(errno);
+    temp_ = path.data();
+    // Another copy's clean-up may lock and remove the file before this lock
+    // is taken; its name then leads elsewhere, and it is made again.
+    if (!lock_save_file(fd_) || still_named(temp_, fd_)) {
+      // The lock must outlive the checked close of fd_ until the rename.
+      lock_fd_ = ::dup(fd_);
+      if (lock_fd_ < 0) {
+        const int err = errno;
+        discard();
+        raise(err);
+      }
+      // A medium without permission bits refuses the change; the file keeps
+      // the owner-only mode it was created with.
+      ::fchmod(fd_, static_cast<mode_t>(mode));
+      return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    temp_.clear();
+  }
+  raise(EEXIST);
 }
 
 SafeFile::~SafeFile() { discard(); }
@@ -62,6 +103,9 @@ void SafeFile::discard() noexcept {
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+  // Released only once the file is gone, so no clean-up meets it unlocked.
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 void SafeFile::write(const std::string& bytes) {
@@ -75,16 +119,12 @@ void SafeFile::write(const std::string& bytes) {
 }
 
 void SafeFile::flush_buffer() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = n < 0 ? errno : ENOSPC;  // a write that takes nothing is a full medium
-      discard();
-      raise(err);
-    }
-    done += static_cast<std::size_t>(n);
+  if (buffer_.empty()) return;
+  int err = faults::take(faults::Op::Flush);
+  if (err == 0) err = write_all(fd_, buffer_.data(), buffer_.size());
+  if (err != 0) {
+    discard();
+    raise(err);
   }
   buffer_.clear();
 }
@@ -92,24 +132,24 @@ void SafeFile::flush_buffer() {
 void SafeFile::commit() {
   if (fd_ < 0) raise(EBADF);
   flush_buffer();
-  int err = faults::take(faults::Op::Close);
+  int err = faults::take(faults::Op::Sync);
   if (err == 0 && ::fsync(fd_) != 0) err = errno;
-  int fd = fd_;
+  if (err == 0) err = faults::take(faults::Op::Close);
+  const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0) err = faults::take(faults::Op::Rename);
   if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
   if (err != 0) {
     discard();
     raise(err);
   }
   temp_.clear();
+  discard();  // releases the lock
   const std::size_t base = base_name_start(target_);
-  const std::string folder = base == 0 ? "." : target_.substr(0, base);
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  Descriptor folder(::open(base == 0 ? "." : target_.substr(0, base).c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) ::fsync(folder.get());
 }
 
 void save_file(const std::string& name, const std::string& bytes) {

@@ -2,7 +2,13 @@
 // Writes a file so that a failure leaves the previous file whole: the bytes go
 // to a new file beside it, which replaces the old name only after the last
 // write, the flush and the close succeeded. A symbolic link at the name is
-// replaced, never written through.
+// replaced, never written through. The new file keeps the permission bits of
+// the one it replaces.
+//
+// The new file is named after the target (".dados.tmr.XXXXXX") and holds a
+// lock for as long as its save runs. A save that was killed leaves its file
+// behind, unlocked; the next save of the same name removes such leftovers, and
+// never one whose save is still running in another copy of the program.
 #include <string>
 
 namespace rtl {
@@ -25,6 +31,7 @@ class SafeFile {
   void commit();
 
  private:
+  void create_locked_file(unsigned mode);
   void flush_buffer();
   void discard() noexcept;
 
@@ -32,6 +39,7 @@ class SafeFile {
   std::string temp_;
   std::string buffer_;
   int fd_ = -1;
+  int lock_fd_ = -1;  // holds the lock from the creation until after the rename
 };
 
 // Replaces the file with exactly these bytes, through a SafeFile.

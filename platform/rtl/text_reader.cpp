@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
+#include "platform/rtl/descriptors.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
 #include "platform/rtl/file_names.h"
@@ -15,33 +18,29 @@
 namespace rtl {
 namespace {
 
-// Reads the whole file into `out`; returns 0 or the errno of the failure.
+// Reads the whole file into `out`; returns 0 or the errno of the failure. A
+// file larger than the memory left raises EOutOfMemory.
 int load(const std::string& resolved, std::string& out) {
   if (int err = faults::take(faults::Op::Open)) return err;
-  int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  Descriptor file(open_regular(resolved, O_RDONLY));
+  if (!file.valid()) return errno;
   struct stat st;
-  int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-  if (err != 0) {
-    ::close(fd);
-    return err;
-  }
-  out.clear();
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      err = errno;
-      ::close(fd);
-      return err;
+  if (::fstat(file.get(), &st) != 0) return errno;
+  try {
+    out.clear();
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t got = read_up_to(file.get(), buffer, sizeof buffer);
+      if (got < 0) return errno;
+      out.append(buffer, static_cast<std::size_t>(got));
+      if (static_cast<std::size_t>(got) < sizeof buffer) return 0;
     }
-    if (got == 0) break;
-    out.append(buffer, static_cast<std::size_t>(got));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  } catch (const std::length_error&) {
+    throw EOutOfMemory();
   }
-  ::close(fd);
-  return 0;
 }
 
 }  // namespace

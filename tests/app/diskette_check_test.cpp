@@ -3,13 +3,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/startup_boxes.h"
+#include "data/header_line.h"
 #include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
+#include "support/fifo.h"
 #include "support/io_code.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
@@ -40,7 +44,7 @@ struct FolderCase {
 
 class DisketteCheck : public ::testing::TestWithParam<FolderCase> {
  protected:
-  ~DisketteCheck() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   TempFolder folder;
   ScriptedModals modals;
@@ -126,7 +130,7 @@ class DisketteProbe : public ::testing::Test {
   DisketteProbe() {
     for (const auto& name : kDelivered) TempFolder::write(name, "x\r\n");
   }
-  ~DisketteProbe() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   TempFolder folder;
   ScriptedModals modals;
@@ -153,6 +157,43 @@ TEST_F(DisketteProbe, AnExistingTmpFileStillFindsAWriteProtectedMedium) {
   EXPECT_FALSE(diskette_ok());
   EXPECT_EQ(boxes_of(modals.messages), std::vector<Box>{kWriteProtectedBox});
   EXPECT_EQ(TempFolder::read("tmp.txt"), "notas");
+}
+
+// The start-up checks the delivered names as "REGCAB.TXT" and the readers
+// open "regcab.txt": both must meet the same entry, whatever the spellings.
+TEST_F(DisketteProbe, TheCheckAndTheReaderMeetTheSameEntry) {
+  TempFolder::write("REGCAB.TXT", "\"Cidade\",1,\"\",\"3\",\"P\",\"T\"\r\n");
+  Fifo fifo("regcab.txt");
+  EXPECT_TRUE(diskette_ok());
+  EXPECT_EQ(read_header_line(), "\"Cidade\",1,\"\",\"3\",\"P\",\"T\"");
+  EXPECT_FALSE(fifo.waited_on());
+}
+
+TEST_F(DisketteProbe, ADeliveredNameThatIsNoRegularFileCountsAsMissing) {
+  std::remove("REGCAB.TXT");
+  Fifo fifo("regcab.txt");
+  EXPECT_FALSE(diskette_ok());
+  EXPECT_EQ(boxes_of(modals.messages), std::vector<Box>{kMissingFileBox});
+  EXPECT_FALSE(fifo.waited_on());
+}
+
+// A "tmp.txt" that the probe cannot use is the user's: it stays, and the
+// start-up ends as for a folder of that name.
+TEST_F(DisketteProbe, AProbeNameThatIsNoRegularFileEndsTheChecksAndStays) {
+  {
+    Fifo fifo("tmp.txt");
+    EXPECT_EQ(io_code_of([] { diskette_ok(); }), 103);
+    EXPECT_FALSE(fifo.waited_on());
+    EXPECT_EQ(fs::status("tmp.txt").type(), fs::file_type::fifo);
+  }
+  std::remove("tmp.txt");
+  for (const char* target : {".", "elsewhere/none"}) {  // a folder, nothing
+    fs::create_symlink(target, "tmp.txt");
+    EXPECT_EQ(io_code_of([] { diskette_ok(); }), 103) << target;
+    EXPECT_TRUE(fs::is_symlink("tmp.txt")) << target;
+    std::remove("tmp.txt");
+  }
+  EXPECT_TRUE(modals.messages.empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
 #include "platform/vcl/application.h"
+#include "support/fault_guard.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
 #include "window/form1.h"
@@ -86,7 +87,7 @@ class ProgramBlock : public ::testing::Test {
     vcl::set_application_title(QString());
     folder.copy_from(TAMIREL_EXAMPLES);
   }
-  ~ProgramBlock() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   static std::set<std::string> delivered() {
     return {"REGOUT.TXT", "REGCAB.TXT", "REGMED.TXT", "REGDES.TXT", "LEIAME.TXT"};

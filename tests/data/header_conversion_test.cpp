@@ -7,6 +7,7 @@
 #include "data/header_record.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, HeaderConversion, ::testing::ValuesIn(kCases),
 
 class HeaderConversionFile : public ::testing::Test {
  protected:
-  void TearDown() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
   TempFolder folder;
 };
 

@@ -8,6 +8,7 @@
 #include "data/header_conversion.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST(RegistrationLine, ItemOneReadsBackAsDelivered) {
 
 class HeaderFile : public ::testing::Test {
  protected:
-  void TearDown() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
   TempFolder folder;
 };
 

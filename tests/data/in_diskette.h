@@ -8,12 +8,12 @@
 
 #include "data/fake_progress.h"
 #include "data/tables.h"
-#include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
 #include "support/temp_folder.h"
 
 class InDiskette : public ::testing::Test {
  protected:
-  ~InDiskette() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   TempFolder folder;
   dad_state state;

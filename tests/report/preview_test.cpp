@@ -18,6 +18,7 @@
 #include "platform/report/page_view.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
 #include "support/temp_folder.h"
 #include "test_printers.h"
 
@@ -220,9 +221,9 @@ TEST(SaveFromPreview, AFailedSaveIsReportedAndTheOldFileKept) {
   PreviewDialog preview(numbered_pages(1), 100, true);
   script.then(QStringLiteral("savePdfDialog"),
               save_as(QString::fromStdString((folder.path() / "kept.pdf").string())));
+  FaultGuard fault_guard;
   rtl::faults::fail(rtl::faults::Op::Close, 1, ENOSPC);
   press(preview, "savePdf");
-  rtl::faults::clear();
   ASSERT_EQ(modals.messages.size(), 1u);
   EXPECT_EQ(modals.messages[0].icon, vcl::MessageIcon::Error);
   EXPECT_EQ(modals.messages[0].text, QStringLiteral("Disk full."));

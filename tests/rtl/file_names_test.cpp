@@ -1,17 +1,15 @@
 #include "platform/rtl/file_names.h"
 
-#include <cerrno>
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <set>
 #include <string>
 
-#include "platform/rtl/faults.h"
 #include "rtl/in_temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::set<std::string>;
 
 TEST_F(InTempFolder, ALowerCaseFileIsFoundByItsUpperCaseName) {
   TempFolder::write("regcab.txt", "x");
@@ -25,11 +23,17 @@ TEST_F(InTempFolder, AnyMixOfLetterCaseMatches) {
   EXPECT_EQ(rtl::resolve_name("REGOUT.TXT"), "RegOut.Txt");
 }
 
-TEST_F(InTempFolder, AnExactSpellingWinsOverAnotherCase) {
+// The start-up checks "REGCAB.TXT" and the reader opens "regcab.txt": were
+// an exact spelling preferred, they would meet different entries.
+TEST_F(InTempFolder, EverySpellingFindsTheSameEntry) {
   TempFolder::write("a.txt", "lower");
   TempFolder::write("A.TXT", "upper");
-  EXPECT_EQ(rtl::resolve_name("A.TXT"), "A.TXT");
-  EXPECT_EQ(rtl::resolve_name("a.txt"), "a.txt");
+  TempFolder::write("b.TXT", "mixed");
+  TempFolder::write("B.txt", "mixed too");
+  for (const char* spelling : {"A.TXT", "a.txt", "A.txt"})
+    EXPECT_EQ(rtl::resolve_name(spelling), "A.TXT") << spelling;
+  for (const char* spelling : {"b.txt", "B.TXT", "b.TXT"})
+    EXPECT_EQ(rtl::resolve_name(spelling), "B.txt") << spelling;
 }
 
 TEST_F(InTempFolder, AMissingNameKeepsTheProgramsSpelling) {
@@ -50,14 +54,15 @@ TEST_F(InTempFolder, AFolderNamedLikeTheFileIsNoFile) {
   EXPECT_FALSE(rtl::file_exists("REGOUT.TXT"));
 }
 
-TEST_F(InTempFolder, DeletionIgnoresLetterCaseAndNeverFails) {
-  TempFolder::write("TMP.TXT", "");
-  rtl::delete_file("tmp.txt");
-  EXPECT_EQ(folder.names(), Names{});
-  rtl::delete_file("tmp.txt");
-  fs::create_directory("tmp.txt");
-  rtl::delete_file("tmp.txt");
-  EXPECT_EQ(folder.names(), Names{"tmp.txt"});
+TEST_F(InTempFolder, OnlyARegularFileDirectlyOrThroughALinkIsAFile) {
+  TempFolder::write("elsewhere.txt", "x");
+  fs::create_symlink("elsewhere.txt", "regout.txt");
+  fs::create_symlink("/dev/null", "regmed.txt");
+  fs::create_symlink("missing.txt", "regdes.txt");
+  ASSERT_EQ(::mkfifo("leiame.txt", 0644), 0);
+  EXPECT_TRUE(rtl::file_exists("REGOUT.TXT"));
+  for (const char* name : {"REGMED.TXT", "REGDES.TXT", "LEIAME.TXT"})
+    EXPECT_FALSE(rtl::file_exists(name)) << name;
 }
 
 TEST_F(InTempFolder, TheReadOnlyMarkIsTheOwnersMissingWritePermission) {

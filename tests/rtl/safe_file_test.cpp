@@ -1,12 +1,16 @@
 #include "platform/rtl/safe_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
@@ -92,8 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"at_its_open_in_a_locked_folder", Op::Open, 1, EACCES, 5},
                       FaultCase{"at_its_first_write_on_a_full_disk", Op::Write, 1, ENOSPC, 101},
                       FaultCase{"at_its_second_write_on_a_full_disk", Op::Write, 2, ENOSPC, 101},
+                      FaultCase{"at_its_flush_on_a_full_disk", Op::Flush, 1, ENOSPC, 101},
+                      FaultCase{"at_its_sync_on_a_removed_medium", Op::Sync, 1, EIO,
+                                rtl::io_code_from_errno(EIO)},
                       FaultCase{"at_its_close_on_a_removed_medium", Op::Close, 1, EIO,
-                                rtl::io_code_from_errno(EIO)}),
+                                rtl::io_code_from_errno(EIO)},
+                      FaultCase{"at_its_rename_in_a_locked_folder", Op::Rename, 1, EACCES, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A real write failure: the file size limit makes the system refuse the bytes
@@ -196,6 +204,86 @@ TEST_F(InTempFolder, ADanglingSymbolicLinkIsReplacedToo) {
   rtl::save_file("regin.txt", kNew);
   EXPECT_FALSE(fs::is_symlink("regin.txt"));
   EXPECT_EQ(TempFolder::read("regin.txt"), kNew);
+}
+
+mode_t permission_bits(const std::string& name) {
+  struct stat st;
+  return ::lstat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+class KeptMode : public InTempFolder, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(KeptMode, TheNewFileKeepsTheOldOnesPermissionBits) {
+  TempFolder::write("dados.tmr", kOld);
+  ASSERT_EQ(::chmod("dados.tmr", GetParam()), 0);
+  rtl::save_file("dados.tmr", kNew);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
+  EXPECT_EQ(permission_bits("dados.tmr"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeFile, KeptMode, ::testing::Values(0600, 0640, 0664, 0755));
+
+TEST_F(InTempFolder, ANewFileTakesTheUsualModeAndALinkLendsNone) {
+  const mode_t mask = ::umask(022);
+  TempFolder::write("elsewhere.txt", kOld);
+  ASSERT_EQ(::chmod("elsewhere.txt", 0600), 0);
+  std::filesystem::create_symlink("elsewhere.txt", "cliente.tmr");
+  rtl::save_file("regin.txt", kNew);
+  rtl::save_file("cliente.tmr", kNew);
+  ::umask(mask);
+  EXPECT_EQ(permission_bits("regin.txt"), 0644u);
+  EXPECT_EQ(permission_bits("cliente.tmr"), 0644u);
+  EXPECT_EQ(permission_bits("elsewhere.txt"), 0600u);
+}
+
+// What a killed save leaves: its new file, as large as the file, unlocked.
+TEST_F(InTempFolder, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+  TempFolder::write("dados.tmr", kOld);
+  for (const char* leftover : {".dados.tmr.Ab3xZ9", ".dados.tmr.000000", ".DADOS.TMR.qwerty"})
+    TempFolder::write(leftover, kOld + kOld);
+  const Names others = {".dados.tmr.Ab3xZ",  ".dados.tmr.Ab3xZ90", ".dados.tmr.Ab-xZ9",
+                        "dados.tmr.Ab3xZ9",  ".dados.tmrXAb3xZ9",  ".cliente.tmr.Ab3xZ9",
+                        ".dados.tmr.folder", ".dados.tmr.link01"};
+  for (const auto& name : others)
+    if (name != ".dados.tmr.folder" && name != ".dados.tmr.link01") TempFolder::write(name, kOld);
+  fs::create_directory(".dados.tmr.folder");
+  fs::create_symlink("dados.tmr", ".dados.tmr.link01");
+  rtl::save_file("dados.tmr", kNew);
+  Names expected = others;
+  expected.insert("dados.tmr");
+  EXPECT_EQ(folder.names(), expected);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
+}
+
+TEST_F(InTempFolder, ASaveRunningInAnotherCopyIsLeftToFinish) {
+  TempFolder::write("dados.tmr", kOld);
+  rtl::SafeFile running("dados.tmr");
+  running.write(kNew);
+  rtl::save_file("dados.tmr", kOld + kOld);
+  EXPECT_EQ(folder.names().size(), 2u);  // the running save's new file is still there
+  running.commit();
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
+  EXPECT_EQ(folder.names(), Names{"dados.tmr"});
+}
+
+// Two copies saving the same file over and over: each save's clean-up meets
+// the other's new file, locked or in the moment before its lock, and must
+// leave it; every save succeeds and nothing stays behind.
+TEST_F(InTempFolder, TwoCopiesSavingAtOnceNeverFailEachOther) {
+  constexpr int kSaves = 300;
+  std::atomic<int> failures{0};
+  auto saver = [&failures](const std::string& bytes) {
+    for (int i = 0; i < kSaves; ++i)
+      if (io_code_of([&] { rtl::save_file("dados.tmr", bytes); }) != 0) ++failures;
+  };
+  std::thread first(saver, kOld);
+  std::thread second(saver, kNew);
+  first.join();
+  second.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(folder.names(), Names{"dados.tmr"});
+  const std::string last = TempFolder::read("dados.tmr");
+  EXPECT_TRUE(last == kOld || last == kNew);
 }
 
 }  // namespace

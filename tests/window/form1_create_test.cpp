@@ -13,6 +13,7 @@
 #include "platform/vcl/edit.h"
 #include "platform/vcl/label.h"
 #include "supplier/ufrmforn.h"
+#include "support/fault_guard.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
 #include "window/form1.h"
@@ -48,7 +49,7 @@ std::string record_of(const std::string& cidade, const std::string& fornecedor,
 class CreationStep : public ::testing::Test {
  protected:
   CreationStep() { vcl::set_application_title(QStringLiteral("Tamirel")); }
-  ~CreationStep() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   // Types into the dialog and presses its "OK" as many times as there are
   // entries; the dialog's own tests decide the result.

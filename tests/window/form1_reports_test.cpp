@@ -16,6 +16,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
 #include "report_commands.h"
+#include "support/fault_guard.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ struct FailedStep {
 
 class FailedRun : public ReportCommands, public ::testing::WithParamInterface<FailedStep> {
  protected:
-  ~FailedRun() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   // Plans the row's failure and returns the text of its error box.
   QString plan() {

@@ -11,6 +11,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
 #include "window/tbarra.h"
+#include "support/fault_guard.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Restart : public ::testing::Test {
     TempFolder::write("dados.tmr", kPriced);
     TempFolder::write("regin.txt", kRegin);
   }
-  ~Restart() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   static std::string fixture(const std::string& name) {
     return std::string(TAMIREL_FIXTURES) + "/conversion/" + name;
