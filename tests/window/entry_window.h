@@ -6,9 +6,9 @@
 #include <string>
 
 #include "main_window.h"
-#include "platform/rtl/faults.h"
 #include "platform/vcl/edit.h"
 #include "platform/vcl/menu.h"
+#include "support/fault_guard.h"
 #include "window/tbarra.h"
 
 class EntryWindow {
@@ -20,7 +20,6 @@ class EntryWindow {
     form().state.cliente.tabela_criada = 1;
     window.show();
   }
-  ~EntryWindow() { rtl::faults::clear(); }
 
   TForm1& form() { return *window.form; }
   // The window system gives the input back to the main window once the
@@ -56,6 +55,7 @@ class EntryWindow {
     press(Qt::Key_Return);
   }
 
+  FaultGuard fault_guard;
   MainWindow window;
   Tbarra barra;
 };
