@@ -1,0 +1,81 @@
+#pragma once
+// What every fuzz target shares: a fresh folder of its own as the current
+// directory (the readers read the current folder), files written as the bytes
+// stand, and a check that ends the run with a report libFuzzer records.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+
+inline std::filesystem::path& fuzz_folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// Enters a new folder under /dev/shm where there is one, so that the files
+// cost no disk; removed at exit.
+inline void enter_fuzz_folder() {
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "tamirel-fuzz.XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (::mkdtemp(buffer.data()) == nullptr || ::chdir(buffer.data()) != 0) std::abort();
+  fuzz_folder() = buffer.data();
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzz_folder(), ignored);
+  });
+}
+
+inline void write_file(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::string read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+[[noreturn]] inline void fuzz_failure(const char* check, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, check);
+  std::abort();
+}
+
+#define FUZZ_CHECK(condition) \
+  ((condition) ? static_cast<void>(0) : fuzz_failure(#condition, __FILE__, __LINE__))
+
+// Doubles equal as values, or both not a number.
+inline bool same_value(double a, double b) { return a == b || (a != a && b != b); }
+
+inline bool same_product(const TProduto& a, const TProduto& b) {
+  return a.codigo == b.codigo && a.nome == b.nome && a.unidade == b.unidade &&
+         same_value(a.quantidade, b.quantidade) && a.marca == b.marca &&
+         same_value(a.valor_unitario, b.valor_unitario);
+}
+
+inline bool same_description(const TDescricao& a, const TDescricao& b) {
+  return a.codigo == b.codigo && a.texto == b.texto;
+}
+
+template <typename Record, typename Same>
+bool same_table(const std::vector<Record>& a, const std::vector<Record>& b, Same same) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!same(a[i], b[i])) return false;
+  return true;
+}
+
+inline bool same_cliente(const TCliente& a, const TCliente& b) {
+  return a.cidade == b.cidade && a.fornecedor == b.fornecedor && a.processo == b.processo &&
+         a.tipo == b.tipo && a.cnpj_cpf == b.cnpj_cpf && a.tabela_criada == b.tabela_criada;
+}
