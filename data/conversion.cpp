@@ -74,8 +74,14 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
   progress.end();
 
   grava_arquivo_dados(state, n, progress);
+  // Marked converted in memory only once "cliente.tmr" says so: a record left
+  // at 0 on the medium would convert again at the next start, over every
+  // price typed in between, while this run, converted in memory, would never
+  // write the mark again.
+  TCliente convertido = state.cliente;
+  convertido.tabela_criada = 1;
+  write_cliente_file(convertido);
   state.cliente.tabela_criada = 1;
-  write_cliente_file(state.cliente);
   descarrega_matriz(state);
   progress.end();
 }

@@ -11,5 +11,7 @@
 // Stops at the first failing step and raises its error (EFOpenError for a
 // delivered file, EInOutError for a working file), leaving the tables, the memo
 // and the progress window as they were at the failure; a working file that
-// could not be written stays as it was.
+// could not be written stays as it was. The header record is marked converted
+// only once "cliente.tmr" holds the mark, so a failed write of that file
+// leaves the next command to convert again.
 void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress);

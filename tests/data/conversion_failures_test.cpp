@@ -115,7 +115,8 @@ TEST_F(ConversionFailures, TheHeaderFileCannotBeCreated) {
   ASSERT_EQ(::chmod("cliente.tmr", 0444), 0);
   EXPECT_EQ(failure<rtl::EInOutError>(), "File access denied");
   EXPECT_EQ(TempFolder::read("dados.tmr"), dados_novos);
-  EXPECT_EQ(state.cliente.tabela_criada, 1);
+  // Not converted while the medium says otherwise: the next command converts again.
+  EXPECT_EQ(state.cliente.tabela_criada, 0);
   EXPECT_EQ(TempFolder::read("cliente.tmr"), encode_cliente(TCliente{}));
   EXPECT_EQ(state.produtos.size(), 3000u);
 }
@@ -124,7 +125,7 @@ TEST_F(ConversionFailures, TheHeaderFileCannotBeWritten) {
   rtl::faults::fail(Op::Write, 3000 + 1, ENOSPC);  // after every line of the working file
   EXPECT_EQ(failure<rtl::EInOutError>(), "Disk full");
   EXPECT_EQ(TempFolder::read("dados.tmr"), dados_novos);
-  EXPECT_EQ(state.cliente.tabela_criada, 1);
+  EXPECT_EQ(state.cliente.tabela_criada, 0);
   EXPECT_EQ(TempFolder::read("cliente.tmr"), encode_cliente(TCliente{}));
   EXPECT_EQ(folder.names(), (Names{"cliente.tmr", "dados.tmr", "regmed.txt", "regout.txt"}));
 }

@@ -36,6 +36,8 @@ class MainWindow {
     QTest::keyClick(focused ? focused : form.get(), key, modifiers);
   }
 
+  const TempFolder& folder() const { return folder_; }
+
   ScriptedModals modals;
   std::unique_ptr<TForm1> form;
 
