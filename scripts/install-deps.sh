@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs from Debian's archive whatever the build and the tests need and is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 poppler-utils)
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
+packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 poppler-utils
+  clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, runs every test,
-# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again.
+# Installs what is missing, builds with warnings as errors, runs every test
+# (the benchmark program once, as a smoke run), then builds again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and last
+# runs every fuzz target once over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +18,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAMIREL_WERROR=ON -DTAMIREL_SANITIZE=ON -DTAMIREL_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMIREL_WERROR=ON \
+  -DTAMIREL_FUZZ=ON
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
