@@ -7,8 +7,8 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/rtl/errors.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  enter_fuzz_folder(argc, argv);
   return 0;
 }
 

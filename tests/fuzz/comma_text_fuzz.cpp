@@ -34,8 +34,8 @@ std::string typed_number(FuzzedDataProvider& input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  enter_fuzz_folder(argc, argv);
   return 0;
 }
 

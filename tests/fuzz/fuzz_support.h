@@ -20,8 +20,17 @@ inline std::filesystem::path& fuzz_folder() {
 }
 
 // Enters a new folder under /dev/shm where there is one, so that the files
-// cost no disk; removed at exit.
-inline void enter_fuzz_folder() {
+// cost no disk; removed at exit. Called from LLVMFuzzerInitialize, before
+// libFuzzer reads its arguments: the names of inputs and corpus folders given
+// relative to the folder the run started in are made absolute first.
+inline void enter_fuzz_folder(int* argc, char*** argv) {
+  static std::vector<std::string> absolute_names;
+  absolute_names.reserve(static_cast<std::size_t>(*argc));
+  for (int i = 1; i < *argc; ++i) {
+    if ((*argv)[i][0] == '-') continue;
+    absolute_names.push_back(std::filesystem::absolute((*argv)[i]).string());
+    (*argv)[i] = absolute_names.back().data();
+  }
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                          ? "/dev/shm"
                                          : std::filesystem::temp_directory_path();

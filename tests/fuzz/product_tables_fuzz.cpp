@@ -27,8 +27,8 @@ std::string saved(dad_state& state) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  enter_fuzz_folder(argc, argv);
   return 0;
 }
 

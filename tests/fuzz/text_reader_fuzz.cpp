@@ -50,8 +50,8 @@ Lines list_model(const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  enter_fuzz_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  enter_fuzz_folder(argc, argv);
   return 0;
 }
 
