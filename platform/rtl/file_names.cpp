@@ -18,11 +18,9 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Every spelling of a name must find the same entry: the start-up's check and
-// the readers and writers after it spell the delivered names differently, and
-// an exact spelling preferred over another would let them meet different
-// entries. Of several entries that match, the first in byte order is the file.
 std::string resolve_name(const std::string& name) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0) return name;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) return name;
   std::string best;

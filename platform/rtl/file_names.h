@@ -9,9 +9,8 @@ namespace rtl {
 // True when the two names are the same ignoring ASCII case.
 bool same_name_ignoring_case(std::string_view a, std::string_view b);
 
-// The name of the existing entry that matches `name` ignoring ASCII case, or
-// `name` itself when none does. Every spelling of a name gives the same entry:
-// of several that match, the first in byte order.
+// The name of the existing entry that matches `name` ignoring ASCII case (an
+// exact match first), or `name` itself when none does.
 std::string resolve_name(const std::string& name);
 
 // True when a regular file of that name exists; a folder does not count. Never fails.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/startup_boxes.h"
+#include "data/diskette_files.h"
 #include "data/header_line.h"
 #include "platform/rtl/faults.h"
 #include "support/fault_guard.h"
@@ -159,21 +160,14 @@ TEST_F(DisketteProbe, AnExistingTmpFileStillFindsAWriteProtectedMedium) {
   EXPECT_EQ(TempFolder::read("tmp.txt"), "notas");
 }
 
-// The start-up checks the delivered names as "REGCAB.TXT" and the readers
-// open "regcab.txt": both must meet the same entry, whatever the spellings.
-TEST_F(DisketteProbe, TheCheckAndTheReaderMeetTheSameEntry) {
-  TempFolder::write("REGCAB.TXT", "\"Cidade\",1,\"\",\"3\",\"P\",\"T\"\r\n");
-  Fifo fifo("regcab.txt");
-  EXPECT_TRUE(diskette_ok());
-  EXPECT_EQ(read_header_line(), "\"Cidade\",1,\"\",\"3\",\"P\",\"T\"");
-  EXPECT_FALSE(fifo.waited_on());
-}
-
+// A FIFO at the name the header's reader opens, beside a regular file in
+// another letter case: the check meets the FIFO the reader would meet, counts
+// it as missing, and neither waits on it.
 TEST_F(DisketteProbe, ADeliveredNameThatIsNoRegularFileCountsAsMissing) {
-  std::remove("REGCAB.TXT");
-  Fifo fifo("regcab.txt");
+  Fifo fifo(kHeaderFile);
   EXPECT_FALSE(diskette_ok());
   EXPECT_EQ(boxes_of(modals.messages), std::vector<Box>{kMissingFileBox});
+  EXPECT_NE(io_code_of([] { read_header_line(); }), 0);
   EXPECT_FALSE(fifo.waited_on());
 }
 

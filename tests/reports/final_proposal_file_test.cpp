@@ -13,6 +13,7 @@
 #include "report_tables.h"
 #include "support/io_code.h"
 #include "support/temp_folder.h"
+#include "support/fault_guard.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char kGravando[] = "Gravando proposta final de pre\xe7os...";
 
 class FinalProposalFile : public ::testing::Test {
  protected:
-  ~FinalProposalFile() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   TempFolder folder;
   dad_state state;

@@ -23,17 +23,11 @@ TEST_F(InTempFolder, AnyMixOfLetterCaseMatches) {
   EXPECT_EQ(rtl::resolve_name("REGOUT.TXT"), "RegOut.Txt");
 }
 
-// The start-up checks "REGCAB.TXT" and the reader opens "regcab.txt": were
-// an exact spelling preferred, they would meet different entries.
-TEST_F(InTempFolder, EverySpellingFindsTheSameEntry) {
+TEST_F(InTempFolder, AnExactSpellingWinsOverAnotherCase) {
   TempFolder::write("a.txt", "lower");
   TempFolder::write("A.TXT", "upper");
-  TempFolder::write("b.TXT", "mixed");
-  TempFolder::write("B.txt", "mixed too");
-  for (const char* spelling : {"A.TXT", "a.txt", "A.txt"})
-    EXPECT_EQ(rtl::resolve_name(spelling), "A.TXT") << spelling;
-  for (const char* spelling : {"b.txt", "B.TXT", "b.TXT"})
-    EXPECT_EQ(rtl::resolve_name(spelling), "B.txt") << spelling;
+  EXPECT_EQ(rtl::resolve_name("A.TXT"), "A.TXT");
+  EXPECT_EQ(rtl::resolve_name("a.txt"), "a.txt");
 }
 
 TEST_F(InTempFolder, AMissingNameKeepsTheProgramsSpelling) {

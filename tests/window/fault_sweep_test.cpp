@@ -113,6 +113,24 @@ class ReportScene : public DisketteScene {
   void run() override { form().Listagem1->click(); }
 };
 
+// The final proposal on a converted diskette with two prices typed: its
+// question is answered OK (the first issue's, then the reissue's), and its
+// "Output Options" cancelled, once "regin.txt" is written.
+class ProposalScene : public DisketteScene {
+ public:
+  ProposalScene() {
+    form().cria_tab_produtos();
+    TempFolder::write("dados.tmr",
+                      "7,1,LAPIS PRETO N 2,UNIDADE,40.000,ALFA,0.3500\r\n"
+                      "8,1,CLIPES 2/0,CAIXA,12.000,,0.0000\r\n"
+                      "9,1,PAPEL ALMACO,RESMA,5.000,BETA,21.9000\r\n");
+  }
+  void run() override {
+    window_.modals.answers = {vcl::mrOk};
+    form().Propostafinal1->click();
+  }
+};
+
 const std::string kTable =
     "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,12.5000\r\n"
     "2,1,LAPIS PRETO,CAIXA,3.000,BETA,1.2500\r\n";
@@ -148,6 +166,7 @@ const SweptCommand kCommands[] = {
     {"restart", [] { return std::make_unique<RestartScene>(); }},
     {"conversion_before_a_report", [] { return std::make_unique<ReportScene>(); }},
     {"voltar", [] { return std::make_unique<VoltarScene>(); }},
+    {"final_proposal", [] { return std::make_unique<ProposalScene>(); }},
 };
 
 const int kErrors[] = {ENOSPC, EIO, EROFS, EACCES};

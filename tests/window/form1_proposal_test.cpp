@@ -14,6 +14,7 @@
 #include "report/test_printers.h"
 #include "report_commands.h"
 #include "reports/proposal_totals.h"
+#include "support/fault_guard.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::string kEarlierRegin = "1041,9.9900,\"ANTERIOR\",250\r\n";
 
 class FinalProposalCommand : public ReportCommands {
  protected:
-  ~FinalProposalCommand() override { rtl::faults::clear(); }
+  FaultGuard fault_guard;
 
   void choose() { form().Propostafinal1->click(); }
 
