@@ -2,11 +2,14 @@
 // What every fuzz target shares: a fresh folder of its own as the current
 // directory (the readers read the current folder), files written as the bytes
 // stand, and a check that ends the run with a report libFuzzer records.
-#include <sys/stat.h>
+#include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,15 +17,31 @@
 
 #include "data/records.h"
 
+inline constexpr char kFuzzFolderPrefix[] = "tamirel-fuzz-";
+
 inline std::filesystem::path& fuzz_folder() {
   static std::filesystem::path folder;
   return folder;
 }
 
-// Enters a new folder under /dev/shm where there is one, so that the files
-// cost no disk; removed at exit. Called from LLVMFuzzerInitialize, before
-// libFuzzer reads its arguments: the names of inputs and corpus folders given
-// relative to the folder the run started in are made absolute first.
+// Removes the folders that runs which ended without their exit (a crash, a
+// finding) left: their process is gone.
+inline void remove_folders_of_ended_runs(const std::filesystem::path& base) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(base, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kFuzzFolderPrefix, 0) != 0) continue;
+    const long pid = std::atol(name.c_str() + std::strlen(kFuzzFolderPrefix));
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
+
+// Enters a folder of this process under /dev/shm where there is one, so that
+// the files cost no disk; removed at exit, or by a later run when this one
+// ends without its exit. Called from LLVMFuzzerInitialize, before libFuzzer
+// reads its arguments: the names of inputs and corpus folders given relative
+// to the folder the run started in are made absolute first.
 inline void enter_fuzz_folder(int* argc, char*** argv) {
   static std::vector<std::string> absolute_names;
   absolute_names.reserve(static_cast<std::size_t>(*argc));
@@ -34,11 +53,13 @@ inline void enter_fuzz_folder(int* argc, char*** argv) {
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                          ? "/dev/shm"
                                          : std::filesystem::temp_directory_path();
-  std::string pattern = (base / "tamirel-fuzz.XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr || ::chdir(buffer.data()) != 0) std::abort();
-  fuzz_folder() = buffer.data();
+  remove_folders_of_ended_runs(base);
+  fuzz_folder() = base / (kFuzzFolderPrefix + std::to_string(::getpid()));
+  std::error_code ignored;
+  std::filesystem::remove_all(fuzz_folder(), ignored);
+  if (!std::filesystem::create_directory(fuzz_folder(), ignored) ||
+      ::chdir(fuzz_folder().c_str()) != 0)
+    std::abort();
   std::atexit([] {
     std::error_code ignored;
     std::filesystem::remove_all(fuzz_folder(), ignored);
