@@ -16,7 +16,7 @@ namespace {
 
 // Each displayed line gives a unit: characters 1 and 2 its code, 4 to 23 its
 // description; the third is not read.
-void le_unidades(dad_state& state, LineSplitter& memo) {
+void read_units(dad_state& state, LineSplitter& memo) {
   memo.clear();
   memo.load_text(rtl::read_whole_file(kUnitsFile));
   const std::vector<std::string> linhas = memo.displayed_lines();
@@ -29,17 +29,17 @@ void le_unidades(dad_state& state, LineSplitter& memo) {
 }
 
 // The description of each code, the last unit of a code winning.
-using DescricaoPorSigla = std::unordered_map<std::string, std::string>;
+using UnitsByCode = std::unordered_map<std::string, std::string>;
 
-DescricaoPorSigla descricoes_por_sigla(const std::vector<TUnidade>& unidades) {
-  DescricaoPorSigla mapa;
+UnitsByCode units_by_code(const std::vector<TUnidade>& unidades) {
+  UnitsByCode mapa;
   for (const TUnidade& unidade : unidades) mapa[unidade.sigla] = unidade.descricao;
   return mapa;
 }
 
 // Code, a skipped field, name, a two-character unit code and one separator,
 // quantity, and anything after the quantity's comma.
-void le_produto_entregue(std::string linha, TProduto& produto, const DescricaoPorSigla& unidades) {
+void read_delivered_product(std::string linha, TProduto& produto, const UnitsByCode& unidades) {
   produto.codigo = read_whole(field_cut(linha)).value;
   field_cut(linha);
   produto.nome = field_cut(linha);
@@ -56,7 +56,7 @@ void le_produto_entregue(std::string linha, TProduto& produto, const DescricaoPo
 
 void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress) {
   progress.begin("Convertendo arquivo de produtos...");
-  le_unidades(state, memo);
+  read_units(state, memo);
 
   std::vector<std::string> lista;
   rtl::split_list_lines(rtl::read_whole_file(kProductListFile),
@@ -65,15 +65,15 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
   // Sized afresh: an element kept from an earlier table would lend its unit to
   // a product whose code matches none.
   state.produtos.assign(lista.size(), TProduto{});
-  const DescricaoPorSigla unidades = descricoes_por_sigla(state.unidades);
+  const UnitsByCode unidades = units_by_code(state.unidades);
   for (std::int32_t i = 0; i < n; ++i) {
-    le_produto_entregue(std::move(lista[static_cast<std::size_t>(i)]),
-                        state.produtos[static_cast<std::size_t>(i)], unidades);
-    progress.set_position(percentual(i + 1, n));
+    read_delivered_product(std::move(lista[static_cast<std::size_t>(i)]),
+                           state.produtos[static_cast<std::size_t>(i)], unidades);
+    progress.set_position(percent_done(i + 1, n));
   }
   progress.end();
 
-  grava_arquivo_dados(state, n, progress);
+  write_products_file(state, n, progress);
   // Marked converted in memory only once "cliente.tmr" says so: a record left
   // at 0 on the medium would convert again at the next start, over every
   // price typed in between, while this run, converted in memory, would never

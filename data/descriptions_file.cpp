@@ -4,7 +4,7 @@
 #include "data/numbers.h"
 #include "data/text_forms.h"
 
-void le_descricao(std::string& linha, TDescricao& descricao, std::int32_t& codigo_erro) {
+void read_description_line(std::string& linha, TDescricao& descricao, std::int32_t& codigo_erro) {
   const WholeReading codigo = read_whole(field_cut(linha));
   descricao.codigo = codigo.value;
   codigo_erro = codigo.error_position;

@@ -9,4 +9,4 @@
 // Fills `descricao` from `linha`, which is consumed; never fails on content.
 // Only the first comma splits, and whatever stands at the two ends of the rest
 // goes, quote or not. `codigo_erro` gets the code reading's error position.
-void le_descricao(std::string& linha, TDescricao& descricao, std::int32_t& codigo_erro);
+void read_description_line(std::string& linha, TDescricao& descricao, std::int32_t& codigo_erro);

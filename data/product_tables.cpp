@@ -13,7 +13,7 @@ namespace {
 
 // Counts into `total` as it reads, so that a failed read leaves the lines
 // counted so far.
-void conta_linhas(const char* nome, std::int32_t& total, std::string& linha) {
+void count_lines(const char* nome, std::int32_t& total, std::string& linha) {
   rtl::TextReader arquivo(nome);
   total = 0;
   while (!arquivo.eof()) {
@@ -25,9 +25,9 @@ void conta_linhas(const char* nome, std::int32_t& total, std::string& linha) {
 // Sizes the table to the file's line count, every element empty, then fills
 // element i from line i. Closes `progress`, when given, before the file.
 template <typename Record, typename Parse>
-void carrega_tabela(const char* nome, std::vector<Record>& tabela, std::int32_t& total,
-                    dad_state& state, Progress* progress, Parse parse) {
-  conta_linhas(nome, total, state.linha);
+void load_table(const char* nome, std::vector<Record>& tabela, std::int32_t& total,
+                dad_state& state, Progress* progress, Parse parse) {
+  count_lines(nome, total, state.linha);
   tabela.assign(static_cast<std::size_t>(total), Record{});
   rtl::TextReader arquivo(nome);
   for (std::int32_t i = 0; i < total; ++i) {
@@ -35,7 +35,7 @@ void carrega_tabela(const char* nome, std::vector<Record>& tabela, std::int32_t&
     arquivo.read_line(state.linha);
     parse(state.linha, tabela[static_cast<std::size_t>(i)], state.codigo_erro);
     state.contador = i + 1;
-    if (progress) progress->set_position(percentual(i + 1, total));
+    if (progress) progress->set_position(percent_done(i + 1, total));
   }
   if (progress) progress->end();
   arquivo.close();
@@ -50,19 +50,20 @@ void libera(std::vector<Record>& tabela) {
 
 void carrega_matriz(dad_state& state, const std::string& selector, Progress& progress) {
   progress.begin("Carregando dados dos produtos...");
-  carrega_tabela(kProductsFile, state.produtos, state.total_produtos, state, &progress, le_produto);
+  load_table(kProductsFile, state.produtos, state.total_produtos, state, &progress,
+             read_product_line);
   if (selector == "A") {
     progress.begin(
         "Carregando as especifica\xe7\xf5"
         "es dos produtos...");
-    carrega_tabela(kDescriptionsFile, state.descricoes, state.total_descricoes, state, &progress,
-                   le_descricao);
+    load_table(kDescriptionsFile, state.descricoes, state.total_descricoes, state, &progress,
+               read_description_line);
   }
-  carrega_tabela(kDescriptionsFile, state.descricoes_rel, state.total_desc_rel, state,
-                 static_cast<Progress*>(nullptr), le_descricao);
+  load_table(kDescriptionsFile, state.descricoes_rel, state.total_desc_rel, state,
+             static_cast<Progress*>(nullptr), read_description_line);
 }
 
-void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progress) {
+void write_products_file(dad_state& state, std::int32_t count, Progress& progress) {
   progress.begin("Gravando dados dos produtos...");
   // A count beyond the table would write what is not there; refused before the
   // old file is touched.
@@ -71,16 +72,16 @@ void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progres
   rtl::SafeFile arquivo(kProductsFile);
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;
-    state.linha = linha_produto(state.produtos[static_cast<std::size_t>(i)]);
+    state.linha = product_line(state.produtos[static_cast<std::size_t>(i)]);
     state.linha += "\r\n";
     arquivo.write(state.linha);
-    progress.set_position(percentual(i, count));
+    progress.set_position(percent_done(i, count));
   }
   arquivo.commit();
 }
 
 void grava_dados(dad_state& state, Progress& progress) {
-  grava_arquivo_dados(state, state.total_produtos, progress);
+  write_products_file(state, state.total_produtos, progress);
   progress.end();
 }
 

@@ -25,9 +25,9 @@ void descarrega_matriz(dad_state& state);
 // The writing part of grava_dados, which the conversion shares: shows the
 // progress window, replaces "dados.tmr" with the first `count` products, and
 // leaves the window shown.
-void grava_arquivo_dados(dad_state& state, std::int32_t count, Progress& progress);
+void write_products_file(dad_state& state, std::int32_t count, Progress& progress);
 
 // The bar's position after `done` of `total` items.
-inline int percentual(std::int64_t done, std::int32_t total) {
+inline int percent_done(std::int64_t done, std::int32_t total) {
   return static_cast<int>(done * 100 / total);
 }

@@ -52,7 +52,7 @@ std::string text_field(std::string& linha, bool with_quotes) {
 
 }  // namespace
 
-std::string linha_produto(const TProduto& produto) {
+std::string product_line(const TProduto& produto) {
   const StorableText nome = trimmed(storable(produto.nome));
   const StorableText unidade = trimmed(storable(produto.unidade));
   const StorableText marca = storable(produto.marca);
@@ -78,7 +78,7 @@ std::string linha_produto(const TProduto& produto) {
   return linha;
 }
 
-void le_produto(std::string& linha, TProduto& produto, std::int32_t& codigo_erro) {
+void read_product_line(std::string& linha, TProduto& produto, std::int32_t& codigo_erro) {
   const bool with_quotes = std::count(linha.begin(), linha.end(), ',') > kCommasInAPlainLine;
   const WholeReading codigo = read_whole(field_cut(linha));
   produto.codigo = codigo.value;

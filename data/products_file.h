@@ -15,8 +15,8 @@
 #include "data/records.h"
 
 // The product's line, without its line end.
-std::string linha_produto(const TProduto& produto);
+std::string product_line(const TProduto& produto);
 
 // Fills every field of `produto` from `linha`, which is consumed; never fails
 // on content. `codigo_erro` gets the error position of each number reading.
-void le_produto(std::string& linha, TProduto& produto, std::int32_t& codigo_erro);
+void read_product_line(std::string& linha, TProduto& produto, std::int32_t& codigo_erro);

@@ -39,7 +39,7 @@ void grava_dados_finais(dad_state& state, Progress& progress) {
       state.linha = proposal_line(produto);
       arquivo.write_line(state.linha);
     }
-    progress.set_position(percentual(state.atual + 1, state.total_produtos));
+    progress.set_position(percent_done(state.atual + 1, state.total_produtos));
   }
   progress.end();
   arquivo.commit();

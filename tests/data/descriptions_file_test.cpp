@@ -21,7 +21,7 @@ TEST_P(DescriptionLineReading, GivesTheCodeAndTheText) {
   lida.codigo = 99;
   lida.texto = "OLD";
   std::int32_t codigo_erro = 0;
-  le_descricao(linha, lida, codigo_erro);
+  read_description_line(linha, lida, codigo_erro);
   EXPECT_EQ(lida.codigo, GetParam().codigo);
   EXPECT_EQ(lida.texto.str(), GetParam().texto);
 }

@@ -17,7 +17,7 @@ struct WrittenLine {
 class ProductLineWriting : public ::testing::TestWithParam<WrittenLine> {};
 
 TEST_P(ProductLineWriting, GivesTheLine) {
-  EXPECT_EQ(linha_produto(GetParam().produto), GetParam().linha);
+  EXPECT_EQ(product_line(GetParam().produto), GetParam().linha);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ TEST_P(ProductLineReading, GivesTheProduct) {
   std::string linha = GetParam().linha;
   TProduto lido = produto(99, "OLD", "OLD", 9, "OLD", 9);
   std::int32_t codigo_erro = 0;
-  le_produto(linha, lido, codigo_erro);
+  read_product_line(linha, lido, codigo_erro);
   const TProduto& esperado = GetParam().produto;
   EXPECT_EQ(lido.codigo, esperado.codigo);
   EXPECT_EQ(lido.nome.str(), esperado.nome.str());
@@ -102,7 +102,7 @@ TEST(ProductLineErrorPosition, IsTheLastReadings) {
   std::string linha = "1,1,N,U,1,M,1.2x";
   TProduto lido;
   std::int32_t codigo_erro = 0;
-  le_produto(linha, lido, codigo_erro);
+  read_product_line(linha, lido, codigo_erro);
   EXPECT_EQ(codigo_erro, 4);
 }
 

@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string linha = bytes;
   TProduto lido;
   std::int32_t codigo_erro = 0;
-  le_produto(linha, lido, codigo_erro);
+  read_product_line(linha, lido, codigo_erro);
 
-  const std::string escrita = linha_produto(lido);
+  const std::string escrita = product_line(lido);
   FUZZ_CHECK(escrita.find_first_of("\r\n") == std::string::npos);
   std::string relida = escrita;
   TProduto de_novo;
-  le_produto(relida, de_novo, codigo_erro);
-  FUZZ_CHECK(linha_produto(de_novo) == escrita);
+  read_product_line(relida, de_novo, codigo_erro);
+  FUZZ_CHECK(product_line(de_novo) == escrita);
 
   std::string descricao_linha = bytes;
   TDescricao descricao;
-  le_descricao(descricao_linha, descricao, codigo_erro);
+  read_description_line(descricao_linha, descricao, codigo_erro);
   FUZZ_CHECK(descricao.texto.size() <= ShortString<60>::capacity);
   return 0;
 }
