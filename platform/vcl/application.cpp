@@ -1,5 +1,9 @@
 #include "platform/vcl/application.h"
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
 #include "platform/rtl/errors.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/modals.h"
@@ -22,7 +26,12 @@ QString error_box_text(const QString& message) {
 
 void show_exception(const std::exception& error) {
   if (dynamic_cast<const rtl::EAbort*>(&error)) return;
-  modals().message(MessageRequest{application_title(), error_box_text(from_ansi(error.what())),
+  // Memory that ran out anywhere in a command reads as the framework's own
+  // message, not as the standard library's name for it.
+  const bool out_of_memory =
+      dynamic_cast<const std::bad_alloc*>(&error) || dynamic_cast<const std::length_error*>(&error);
+  const std::string message = out_of_memory ? rtl::EOutOfMemory().what() : error.what();
+  modals().message(MessageRequest{application_title(), error_box_text(from_ansi(message)),
                                   MessageIcon::Error, MessageButtons::Ok});
 }
 
