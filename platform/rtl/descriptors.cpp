@@ -9,7 +9,7 @@
 namespace rtl {
 namespace {
 
-int refusal_of(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+int refusal_of(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EACCES; }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ class Descriptor {
 // Opens the entry at `path` with `flags` (close-on-exec added), never waiting
 // on it: a FIFO or a device would block the open or give bytes without end, so
 // only a regular file, directly or through a link, is opened. Returns the
-// descriptor, or -1 with errno set: EISDIR for a folder, ENXIO for any other
+// descriptor, or -1 with errno set: EISDIR for a folder, EACCES for any other
 // entry that is not a regular file.
 int open_regular(const std::string& path, int flags);
 

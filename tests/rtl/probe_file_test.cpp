@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                                        [] { fs::create_symlink("elsewhere/none", "tmp.txt"); }, 2},
                       ForeignEntryCase{"a_folder", [] { fs::create_directory("tmp.txt"); }, 5},
                       ForeignEntryCase{"a_link_to_a_device",
-                                       [] { fs::create_symlink("/dev/null", "tmp.txt"); }, 21}),
+                                       [] { fs::create_symlink("/dev/null", "tmp.txt"); }, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InTempFolder, AFifoAtTheNameIsRefusedWithoutWaiting) {
   Fifo fifo("tmp.txt");
-  EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 21);
+  EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 5);
   EXPECT_FALSE(fifo.waited_on());
   EXPECT_EQ(fs::status("tmp.txt").type(), fs::file_type::fifo);
 }

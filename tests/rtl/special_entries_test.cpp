@@ -45,13 +45,13 @@ const ReaderCase kReaders[] = {
 struct EntryCase {
   const char* name;
   Entry entry;
-  int err;  // what the refusal says
+  int err;  // what the refusal says: a folder as a folder, anything else unusable
 };
 
 const EntryCase kEntries[] = {
-    {"fifo", Entry::Fifo, ENXIO},
-    {"link_to_a_fifo", Entry::LinkToFifo, ENXIO},
-    {"link_to_a_device", Entry::LinkToDevice, ENXIO},
+    {"fifo", Entry::Fifo, EACCES},
+    {"link_to_a_fifo", Entry::LinkToFifo, EACCES},
+    {"link_to_a_device", Entry::LinkToDevice, EACCES},
     {"folder", Entry::Folder, EISDIR},
     {"link_to_a_folder", Entry::LinkToFolder, EISDIR},
 };

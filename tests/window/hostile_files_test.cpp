@@ -26,7 +26,7 @@ TEST(HostileWorkingFile, AFifoEndsTheLoadWithoutWaiting) {
   Fifo fifo("dados.tmr");
   w.form().Cotao2->click();
   EXPECT_FALSE(fifo.waited_on());
-  expect_error_box(w, QStringLiteral("I/O error 21."));
+  expect_error_box(w, QStringLiteral("File access denied."));
   EXPECT_TRUE(w.form().isVisible());
 }
 
