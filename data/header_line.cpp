@@ -47,7 +47,7 @@ std::string registration_line(const std::vector<std::string>& items, const std::
 }
 
 void rewrite_header(const std::string& line) {
-  rtl::SafeFile header(kHeaderFile);
+  rtl::SafeFile header(kHeaderFile, rtl::Leftovers::Remove);
   header.write_line(line);
   header.commit();
 }

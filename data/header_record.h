@@ -31,7 +31,7 @@ void write_cliente_file(const TCliente& cliente);
 // and puts the file in place of the old one.
 class ClienteFileWriter {
  public:
-  ClienteFileWriter() : file_(kHeaderRecordFile) {}
+  ClienteFileWriter() : file_(kHeaderRecordFile, rtl::Leftovers::Remove) {}
   void write(const TCliente& cliente);
 
  private:

@@ -69,7 +69,7 @@ void write_products_file(dad_state& state, std::int32_t count, Progress& progres
   // old file is touched.
   if (static_cast<std::size_t>(count) > state.produtos.size())
     throw rtl::EStringListError(static_cast<int>(state.produtos.size()));
-  rtl::SafeFile arquivo(kProductsFile);
+  rtl::SafeFile arquivo(kProductsFile, rtl::Leftovers::Remove);
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;
     state.linha = product_line(state.produtos[static_cast<std::size_t>(i)]);

@@ -29,7 +29,7 @@ std::string proposal_line(const TProduto& produto) {
 }
 
 void grava_dados_finais(dad_state& state, Progress& progress) {
-  rtl::SafeFile arquivo(kProposalFile);
+  rtl::SafeFile arquivo(kProposalFile, rtl::Leftovers::Remove);
   progress.begin(
       "Gravando proposta final de pre\xe7"
       "os...");

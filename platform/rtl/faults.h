@@ -7,8 +7,9 @@
 
 namespace rtl::faults {
 
-// Flush is a write of buffered bytes to the file, Sync its fsync.
-enum class Op { Open, Read, Write, Flush, Sync, Close, Rename };
+// Lock is the taking of a save's lock on its new file, Flush a write of
+// buffered bytes to the file, Sync its fsync.
+enum class Op { Open, Lock, Read, Write, Flush, Sync, Close, Rename };
 
 // The nth (from 1) operation of this kind from now on fails with err.
 void fail(Op op, int nth, int err);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "platform/rtl/descriptors.h"
@@ -30,10 +31,21 @@ std::size_t base_name_start(const std::string& name) {
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-mode_t new_file_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The file-creation mask, read without setting it: setting it, even for a
+// moment, would change the mode of whatever another thread creates meanwhile.
+// Where the system does not show it, the mask found at the first save stands.
+mode_t creation_mask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  static const mode_t first_mask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+  }();
+  return first_mask;
 }
 
 // True when `path` still names the file open at `fd`.
@@ -45,19 +57,22 @@ bool still_named(const std::string& path, int fd) {
 
 }  // namespace
 
-SafeFile::SafeFile(const std::string& name) : target_(resolve_name(name)) {
+SafeFile::SafeFile(const std::string& name, Leftovers leftovers) : target_(resolve_name(name)) {
   if (int err = faults::take(faults::Op::Open)) raise(err);
   // A symbolic link is replaced whatever it points to, so only a real entry
   // at the name can refuse the save, and only a real file lends its mode.
-  mode_t mode = new_file_mode();
   struct stat st;
+  bool lends_mode = false;
   if (::lstat(target_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) raise(EISDIR);
     if (is_marked_read_only(target_)) raise(EACCES);
-    if (S_ISREG(st.st_mode)) mode = st.st_mode & 0777;
+    lends_mode = S_ISREG(st.st_mode);
   }
-  const std::size_t base = base_name_start(target_);
-  remove_save_leftovers(target_.substr(0, base), target_.substr(base));
+  const mode_t mode = lends_mode ? st.st_mode & 0777 : 0666 & ~creation_mask();
+  if (leftovers == Leftovers::Remove) {
+    const std::size_t base = base_name_start(target_);
+    remove_save_leftovers(target_.substr(0, base), target_.substr(base));
+  }
   create_locked_file(mode);
   buffer_.reserve(kBufferSize);
 }
@@ -74,11 +89,16 @@ void SafeFile::create_locked_file(unsigned mode) {
     fd_ = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd_ < 0) raise(errno);
     temp_ = path.data();
+    if (int err = faults::take(faults::Op::Lock)) {
+      discard();
+      raise(err);
+    }
     // Another copy's clean-up may lock and remove the file before this lock
     // is taken; its name then leads elsewhere, and it is made again.
     if (!lock_save_file(fd_) || still_named(temp_, fd_)) {
-      // The lock must outlive the checked close of fd_ until the rename.
-      lock_fd_ = ::dup(fd_);
+      // The lock must outlive the checked close of fd_ until the rename; the
+      // copy, like the file, stays out of programs this one starts.
+      lock_fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
       if (lock_fd_ < 0) {
         const int err = errno;
         discard();
@@ -152,8 +172,8 @@ void SafeFile::commit() {
   if (folder.valid()) ::fsync(folder.get());
 }
 
-void save_file(const std::string& name, const std::string& bytes) {
-  SafeFile file(name);
+void save_file(const std::string& name, const std::string& bytes, Leftovers leftovers) {
+  SafeFile file(name, leftovers);
   file.write(bytes);
   file.commit();
 }

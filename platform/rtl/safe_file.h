@@ -5,19 +5,25 @@
 // replaced, never written through. The new file keeps the permission bits of
 // the one it replaces.
 //
-// The new file is named after the target (".dados.tmr.XXXXXX") and holds a
-// lock for as long as its save runs. A save that was killed leaves its file
-// behind, unlocked; the next save of the same name removes such leftovers, and
-// never one whose save is still running in another copy of the program.
+// The new file is named after the target (".dados.tmr.~save-XXXXXX") and
+// holds a lock for as long as its save runs. A save that was killed leaves its
+// file behind, unlocked; a later save of the same name that asks for it
+// removes such leftovers, and never one whose save is still running in another
+// copy of the program.
 #include <string>
 
 namespace rtl {
+
+// Whether a save first removes what killed saves of the same file left. Only
+// for a file the program alone writes under a name of its own: beside a name
+// the user picks lie his own files, which nothing here may remove.
+enum class Leftovers { Keep, Remove };
 
 class SafeFile {
  public:
   // Creates the new file; a failure (read-only target, unwritable folder)
   // raises EInOutError and changes nothing.
-  explicit SafeFile(const std::string& name);
+  explicit SafeFile(const std::string& name, Leftovers leftovers = Leftovers::Keep);
   ~SafeFile();  // removes the new file unless commit() succeeded
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
@@ -43,6 +49,7 @@ class SafeFile {
 };
 
 // Replaces the file with exactly these bytes, through a SafeFile.
-void save_file(const std::string& name, const std::string& bytes);
+void save_file(const std::string& name, const std::string& bytes,
+               Leftovers leftovers = Leftovers::Keep);
 
 }  // namespace rtl

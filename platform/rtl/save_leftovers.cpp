@@ -42,6 +42,8 @@ void remove_if_unlocked(const std::string& path) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat opened;
   if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+  // Only this user's saves made it; another user's file is never ours to remove.
+  if (opened.st_uid != ::geteuid()) return;
   // Held: a save runs. Refused for another reason: the file system keeps no
   // locks, and nothing tells a leftover from a running save.
   if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
@@ -51,7 +53,11 @@ void remove_if_unlocked(const std::string& path) {
 
 }  // namespace
 
-std::string save_file_prefix(const std::string& target_base) { return "." + target_base + "."; }
+// The marker keeps the pattern off names a user would give his own files,
+// such as ".name.backup".
+std::string save_file_prefix(const std::string& target_base) {
+  return "." + target_base + ".~save-";
+}
 
 bool lock_save_file(int fd) {
   for (;;) {

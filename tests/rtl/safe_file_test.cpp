@@ -1,5 +1,6 @@
 #include "platform/rtl/safe_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,12 +9,14 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/faults.h"
+#include "platform/rtl/save_leftovers.h"
 #include "rtl/in_temp_folder.h"
 #include "support/io_code.h"
 
@@ -94,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     SafeFile, FailedSave,
     ::testing::Values(FaultCase{"at_its_open_on_a_write_protected_medium", Op::Open, 1, EROFS, 19},
                       FaultCase{"at_its_open_in_a_locked_folder", Op::Open, 1, EACCES, 5},
+                      FaultCase{"at_its_lock_out_of_locks", Op::Lock, 1, ENOLCK,
+                                rtl::io_code_from_errno(ENOLCK)},
                       FaultCase{"at_its_first_write_on_a_full_disk", Op::Write, 1, ENOSPC, 101},
                       FaultCase{"at_its_second_write_on_a_full_disk", Op::Write, 2, ENOSPC, 101},
                       FaultCase{"at_its_flush_on_a_full_disk", Op::Flush, 1, ENOSPC, 101},
@@ -237,33 +242,110 @@ TEST_F(InTempFolder, ANewFileTakesTheUsualModeAndALinkLendsNone) {
 }
 
 // What a killed save leaves: its new file, as large as the file, unlocked.
-TEST_F(InTempFolder, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+// A user's own file beside it, such as ".dados.tmr.backup", is no leftover.
+TEST_F(InTempFolder, ASaveThatAsksRemovesWhatKilledSavesOfTheSameFileLeft) {
   TempFolder::write("dados.tmr", kOld);
-  for (const char* leftover : {".dados.tmr.Ab3xZ9", ".dados.tmr.000000", ".DADOS.TMR.qwerty"})
+  for (const char* leftover :
+       {".dados.tmr.~save-Ab3xZ9", ".dados.tmr.~save-000000", ".DADOS.TMR.~SAVE-qwerty"})
     TempFolder::write(leftover, kOld + kOld);
-  const Names others = {".dados.tmr.Ab3xZ",  ".dados.tmr.Ab3xZ90", ".dados.tmr.Ab-xZ9",
-                        "dados.tmr.Ab3xZ9",  ".dados.tmrXAb3xZ9",  ".cliente.tmr.Ab3xZ9",
-                        ".dados.tmr.folder", ".dados.tmr.link01"};
+  const Names others = {".dados.tmr.~save-Ab3xZ",  ".dados.tmr.~save-Ab3xZ90",
+                        ".dados.tmr.~save-Ab-xZ9", "dados.tmr.~save-Ab3xZ9",
+                        ".dados.tmrX~save-Ab3xZ9", ".cliente.tmr.~save-Ab3xZ9",
+                        ".dados.tmr.backup",       ".dados.tmr.Ab3xZ9",
+                        ".dados.tmr.~save-folder", ".dados.tmr.~save-link01"};
   for (const auto& name : others)
-    if (name != ".dados.tmr.folder" && name != ".dados.tmr.link01") TempFolder::write(name, kOld);
-  fs::create_directory(".dados.tmr.folder");
-  fs::create_symlink("dados.tmr", ".dados.tmr.link01");
-  rtl::save_file("dados.tmr", kNew);
+    if (name != ".dados.tmr.~save-folder" && name != ".dados.tmr.~save-link01")
+      TempFolder::write(name, kOld);
+  fs::create_directory(".dados.tmr.~save-folder");
+  fs::create_symlink("dados.tmr", ".dados.tmr.~save-link01");
+  rtl::save_file("dados.tmr", kNew, rtl::Leftovers::Remove);
   Names expected = others;
   expected.insert("dados.tmr");
   EXPECT_EQ(folder.names(), expected);
   EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
 }
 
+// A document saved to a name the user picked, "bashrc" in his home folder:
+// the files beside it are his, whatever their names look like.
+TEST_F(InTempFolder, ASaveThatDoesNotAskRemovesNothingBesideIt) {
+  const Names others = {".bashrc.backup", ".bashrc.~save-Ab3xZ9"};
+  for (const auto& name : others) TempFolder::write(name, kOld);
+  rtl::save_file("bashrc", kNew);
+  Names expected = others;
+  expected.insert("bashrc");
+  EXPECT_EQ(folder.names(), expected);
+}
+
+TEST_F(InTempFolder, ALeftoverOfAnotherUserIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes the superuser";
+  TempFolder::write(".dados.tmr.~save-Ab3xZ9", kOld);
+  ASSERT_EQ(::chown(".dados.tmr.~save-Ab3xZ9", 1, 1), 0);
+  rtl::save_file("dados.tmr", kNew, rtl::Leftovers::Remove);
+  EXPECT_EQ(folder.names(), (Names{".dados.tmr.~save-Ab3xZ9", "dados.tmr"}));
+}
+
 TEST_F(InTempFolder, ASaveRunningInAnotherCopyIsLeftToFinish) {
   TempFolder::write("dados.tmr", kOld);
   rtl::SafeFile running("dados.tmr");
   running.write(kNew);
-  rtl::save_file("dados.tmr", kOld + kOld);
+  rtl::save_file("dados.tmr", kOld + kOld, rtl::Leftovers::Remove);
   EXPECT_EQ(folder.names().size(), 2u);  // the running save's new file is still there
   running.commit();
   EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
   EXPECT_EQ(folder.names(), Names{"dados.tmr"});
+}
+
+// Another copy's clean-up in the moment between the creation of the new file
+// and its lock takes the file for a leftover and removes it: the save makes
+// another and succeeds.
+TEST_F(InTempFolder, ANewFileRemovedBeforeItsLockIsMadeAgain) {
+  TempFolder::write("dados.tmr", kOld);
+  Names met, left;
+  rtl::faults::before(Op::Lock, 1, [&] {
+    met = folder.names();
+    rtl::remove_save_leftovers("", "dados.tmr");
+    left = folder.names();
+  });
+  rtl::save_file("dados.tmr", kNew, rtl::Leftovers::Remove);
+  EXPECT_EQ(met.size(), 2u) << "the clean-up met no new file";
+  EXPECT_EQ(left, Names{"dados.tmr"});
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
+  EXPECT_EQ(folder.names(), Names{"dados.tmr"});
+}
+
+// Should every new file be removed before its lock, the save gives up after a
+// few and fails, leaving the old file and nothing else.
+TEST_F(InTempFolder, ANewFileRemovedBeforeEveryLockEndsTheSave) {
+  TempFolder::write("dados.tmr", kOld);
+  int clean_ups = 0;
+  std::function<void()> clean_up = [&] {
+    ++clean_ups;
+    rtl::remove_save_leftovers("", "dados.tmr");
+    rtl::faults::before(Op::Lock, 1, clean_up);
+  };
+  rtl::faults::before(Op::Lock, 1, clean_up);
+  EXPECT_EQ(io_code_of([] { rtl::save_file("dados.tmr", kNew, rtl::Leftovers::Remove); }),
+            rtl::io_code_from_errno(EEXIST));
+  EXPECT_GT(clean_ups, 1);
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kOld);
+  EXPECT_EQ(folder.names(), Names{"dados.tmr"});
+}
+
+// A program this one starts must not inherit a running save's descriptors:
+// it would hold the lock past the save and keep its clean-up from ever
+// removing the file.
+TEST_F(InTempFolder, ARunningSavesDescriptorsCloseOnExec) {
+  rtl::SafeFile running("dados.tmr");
+  int descriptors = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code not_a_link;
+    const fs::path target = fs::read_symlink(entry.path(), not_a_link);
+    if (not_a_link || target.filename().string().rfind(".dados.tmr.~save-", 0) != 0) continue;
+    ++descriptors;
+    const int fd = std::stoi(entry.path().filename().string());
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd;
+  }
+  EXPECT_EQ(descriptors, 2) << "the file's own and the lock's";
 }
 
 // Two copies saving the same file over and over: each save's clean-up meets
@@ -274,7 +356,8 @@ TEST_F(InTempFolder, TwoCopiesSavingAtOnceNeverFailEachOther) {
   std::atomic<int> failures{0};
   auto saver = [&failures](const std::string& bytes) {
     for (int i = 0; i < kSaves; ++i)
-      if (io_code_of([&] { rtl::save_file("dados.tmr", bytes); }) != 0) ++failures;
+      if (io_code_of([&] { rtl::save_file("dados.tmr", bytes, rtl::Leftovers::Remove); }) != 0)
+        ++failures;
   };
   std::thread first(saver, kOld);
   std::thread second(saver, kNew);
