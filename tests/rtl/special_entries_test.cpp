@@ -14,6 +14,7 @@
 #include "platform/rtl/record_file.h"
 #include "platform/rtl/text_reader.h"
 #include "rtl/in_temp_folder.h"
+#include "support/address_space_limit.h"
 #include "support/fifo.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_F(InTempFolder, AFileLargerThanTheMemoryEndsTheReadWithAnError) {
 #endif
   TempFolder::write("dados.tmr", "");
   ASSERT_EQ(::truncate("dados.tmr", off_t{1} << 43), 0);
+  AddressSpaceLimit limit(rlim_t{1} << 30);
   for (const auto& read : {std::function<void()>([] { rtl::TextReader reader("dados.tmr"); }),
                            std::function<void()>([] { rtl::read_whole_file("dados.tmr"); })})
     EXPECT_THROW(read(), rtl::EOutOfMemory);

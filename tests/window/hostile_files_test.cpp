@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entry_window.h"
+#include "support/address_space_limit.h"
 #include "support/fifo.h"
 
 namespace {
@@ -36,7 +37,10 @@ TEST(HostileWorkingFile, AFileLargerThanTheMemoryEndsTheLoadWithTheErrorBox) {
 #endif
   EntryWindow w(kTable);
   ASSERT_EQ(::truncate("dados.tmr", off_t{1} << 43), 0);
-  w.form().Cotao2->click();
+  {
+    AddressSpaceLimit limit(rlim_t{1} << 30);
+    w.form().Cotao2->click();
+  }
   expect_error_box(w, QStringLiteral("Out of memory."));
   EXPECT_TRUE(w.form().isVisible());
 }
