@@ -8,7 +8,7 @@
 inline constexpr char kHeaderFile[] = "regcab.txt";        // the header line
 inline constexpr char kProductListFile[] = "regout.txt";   // the products to price
 inline constexpr char kUnitsFile[] = "regmed.txt";         // the units of measure
-inline constexpr char kDescriptionsFile[] = "regdes.txt";  // the specification lines
+inline constexpr char kDescriptionsFile[] = "regdes.txt";  // the description lines
 inline constexpr char kHelpFile[] = "leiame.txt";          // the help text
 
 // Written by the program.
