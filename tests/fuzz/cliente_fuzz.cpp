@@ -7,11 +7,6 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/rtl/errors.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  enter_fuzz_folder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   write_file("cliente.tmr", std::string(reinterpret_cast<const char*>(data), size));
   TCliente cliente;

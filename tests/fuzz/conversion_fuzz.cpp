@@ -17,11 +17,6 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/rtl/text_reader.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  enter_fuzz_folder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const std::size_t width = input.ConsumeIntegralInRange<std::size_t>(1, 80);

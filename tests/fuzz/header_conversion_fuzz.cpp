@@ -7,11 +7,6 @@
 #include "data/header_record.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  enter_fuzz_folder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   write_file("regcab.txt", std::string(reinterpret_cast<const char*>(data), size));
   TCliente cliente;

@@ -27,11 +27,6 @@ std::string saved(dad_state& state) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  enter_fuzz_folder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   write_file("regdes.txt", input.ConsumeRandomLengthString(size));
