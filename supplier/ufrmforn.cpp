@@ -75,11 +75,11 @@ TfrmForn::TfrmForn(QWidget* owner)
 }
 
 void TfrmForn::btnTestaClick() {
-  if (only_blanks_or_controls(edtForn->text())) {
+  if (only_blanks_or_controls(edtForn->bytes())) {
     vcl::show_plain(QStringLiteral("É necessário um fornecedor"));
     return;
   }
-  if (!valida_cnpj_cpf(edtCNPJ->text())) {
+  if (!valida_cnpj_cpf(edtCNPJ->bytes())) {
     vcl::show_plain(QStringLiteral("É necessário um CNPJ/CPF válido"));
     return;
   }

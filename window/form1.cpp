@@ -40,11 +40,11 @@ struct LabelDesign {
 vcl::Label* make_label(QWidget* parent, const LabelDesign& d) {
   auto* label = vcl::named(new vcl::Label(QString::fromUtf8(d.caption), parent), d.name);
   label->setFont(d.font);
-  label->setFontColor(d.color);
+  label->set_font_color(d.color);
   label->setAlignment(d.alignment);
   label->move(d.rect.topLeft());
   if (d.rect.size().isEmpty())
-    label->setAutoSize(true);
+    label->set_auto_size(true);
   else
     label->resize(d.rect.size());
   return label;
@@ -60,7 +60,7 @@ vcl::Label* make_caption(QWidget* parent, const char* name, const char* caption,
 vcl::Label* make_value(QWidget* parent, const char* name, QRect rect, int pixels, QColor color,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
   vcl::Label* label = make_label(parent, {name, name, rect, sans(pixels), color, alignment});
-  label->setColor(vcl::cl3DLight());
+  label->set_background_color(vcl::cl3DLight());
   return label;
 }
 
@@ -68,7 +68,7 @@ vcl::Edit* make_edit(QWidget* parent, const char* name, const char* text, QRect 
                      const QFont& font) {
   auto* edit = vcl::placed(new vcl::Edit(parent), name, rect);
   edit->setFont(font);
-  edit->setText(std::string(text));
+  edit->set_bytes(std::string(text));
   return edit;
 }
 
@@ -153,7 +153,7 @@ void TForm1::create_product_entry() {
   vr_unitario->setStatusTip(QStringLiteral("Digite aqui o seu preço unitário"));
   l_marca = make_caption(client_, "l_marca", "Marca:", 184, 160);
   marca = make_edit(client_, "marca", "MARCA", QRect(168, 185, 169, 28), sans(16));
-  marca->setUpperCase(true);
+  marca->set_upper_case(true);
   marca->setStatusTip(QStringLiteral("Digite aqui a marca do produto que voce esta ofertando"));
   l_vr_total = make_caption(client_, "l_vr_total", "Valor total:", 394, 160);
   vr_total = make_value(client_, "vr_total", QRect(361, 184, 106, 20), 16, vcl::clWindowText(),
@@ -163,7 +163,7 @@ void TForm1::create_product_entry() {
   desc->setFont(sans(13));
   desc->setReadOnly(true);
   desc->setTabStop(false);
-  desc->setColor(vcl::clBtnFace());
+  desc->set_background_color(vcl::clBtnFace());
   desc->setPlainText(QStringLiteral("desc"));
 
   anterior = make_button(client_, "anterior", "Anterior", QRect(8, 312, 49, 25),
@@ -183,7 +183,7 @@ void TForm1::create_searches() {
   lab_cod_ent = make_label(client_, {"lab_cod_ent", "", QRect(48, 64, 0, 0), sans(24), Qt::blue});
   ed_cod_ent =
       make_edit(client_, "ed_cod_ent", "", QRect(184, 120, 121, 41), sans(24, vcl::fsBold));
-  ed_cod_ent->setUpperCase(true);
+  ed_cod_ent->set_upper_case(true);
   bt_busca_prd_nome =
       make_button(client_, "bt_busca_prd_nome", "Buscar produto", QRect(168, 184, 153, 49),
                   "Clique aqui para encontrar o produto desejado");
@@ -196,8 +196,8 @@ void TForm1::create_searches() {
 void TForm1::create_help_memo() {
   Memo1 = vcl::placed(new vcl::Memo(client_), "Memo1", QRect(0, 0, kClientWidth, kWorkingHeight));
   Memo1->setFont(serif(16));
-  Memo1->setFontColor(Qt::yellow);
-  Memo1->setColor(vcl::clActiveCaption());
+  Memo1->set_font_color(Qt::yellow);
+  Memo1->set_background_color(vcl::clActiveCaption());
   Memo1->setPlainText(QString(29, QChar('1')));
   Memo1->hide();
 }
@@ -257,7 +257,7 @@ void TForm1::show_search(const SearchLook& look) {
   QFont prompt = lab_cod_ent->font();
   prompt.setPixelSize(look.prompt_pixels);
   lab_cod_ent->setFont(prompt);
-  lab_cod_ent->setText(QString::fromUtf8(look.prompt));
+  lab_cod_ent->set_caption(QString::fromUtf8(look.prompt));
   ed_cod_ent->setStatusTip(QString::fromUtf8(look.hint));
   set_shown(search_components_, true);
   ed_cod_ent->setFocus();

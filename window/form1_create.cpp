@@ -31,7 +31,7 @@ void TForm1::FormCreate() {
     state.cliente = read_cliente_file();
     state.marcador = 0;
     const auto show = [](vcl::Label* label, const std::string& field) {
-      label->setText(vcl::from_ansi(retira_brancos(field)));
+      label->set_caption(vcl::from_ansi(retira_brancos(field)));
     };
     show(fornecedor, state.cliente.fornecedor);
     show(cidade, state.cliente.cidade);
@@ -58,8 +58,8 @@ void TForm1::testaFornecedor() {
     state.fornecedor_ok = false;
     return;
   }
-  state.nome_fornecedor = frmForn->edtForn->text();
-  state.cnpj_digitado = frmForn->edtCNPJ->text();
+  state.nome_fornecedor = frmForn->edtForn->bytes();
+  state.cnpj_digitado = frmForn->edtCNPJ->bytes();
   rewrite_header(registration_line(items, state.nome_fornecedor, state.cnpj_digitado));
   state.fornecedor_ok = true;
 }

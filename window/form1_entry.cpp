@@ -21,7 +21,7 @@ namespace {
 
 // A label's text and then its hint, which repeats the text after a caption.
 void show_value(vcl::Label* label, const std::string& text, const char* hint_caption) {
-  label->setText(vcl::from_ansi(text));
+  label->set_caption(vcl::from_ansi(text));
   label->setStatusTip(QString::fromUtf8(hint_caption) + label->text());
 }
 
@@ -79,19 +79,19 @@ void TForm1::entra_dados() {
   show_value(cod, whole_number(produto.codigo), "Código do produto: ");
   show_value(prod, retira_brancos(produto.nome), "Nome do produto: ");
   show_value(unid, retira_brancos(produto.unidade), "Unidade de medida: ");
-  quant->setText(vcl::from_ansi(quantity_form(produto.quantidade)));
+  quant->set_caption(vcl::from_ansi(quantity_form(produto.quantidade)));
   quant->setStatusTip(QString::fromUtf8("Quantidade do produto: ") + quant->text() + ' ' +
                       unid->text() + QStringLiteral("(s)"));
   desc->setPlainText(
       vcl::from_ansi(description_text(state.descricoes, state.total_descricoes, produto.codigo)));
-  Cont_prod->setText(QString::number(state.atual + 1) + QString::fromUtf8("º de ") +
-                     QString::number(state.total_produtos) + QStringLiteral(" produtos"));
+  Cont_prod->set_caption(QString::number(state.atual + 1) + QString::fromUtf8("º de ") +
+                         QString::number(state.total_produtos) + QStringLiteral(" produtos"));
   // Each assignment that changes a field runs its change handler on this
   // product: the price is read back from its form, and an unpriced product's
   // brand is emptied.
-  vr_unitario->setText(priced(produto) ? price_form(produto.valor_unitario) : std::string(" "));
-  marca->setText(produto.marca.str());
-  if (current_product()->valor_unitario == 0) marca->setText(std::string());
+  vr_unitario->set_bytes(priced(produto) ? price_form(produto.valor_unitario) : std::string(" "));
+  marca->set_bytes(produto.marca.str());
+  if (current_product()->valor_unitario == 0) marca->set_bytes(std::string());
   show_value(vr_total, line_total_form(*current_product()), "Valor total ofertado: R$ ");
   show_product_entry();
 }

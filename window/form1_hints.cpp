@@ -20,4 +20,4 @@ void TForm1::connect_hint_handler() {
           &TForm1::ApplicationEvents1Hint, Qt::UniqueConnection);
 }
 
-void TForm1::ApplicationEvents1Hint() { StatusBar1->setPanelText(ApplicationEvents1->hint()); }
+void TForm1::ApplicationEvents1Hint() { StatusBar1->set_panel_text(ApplicationEvents1->hint()); }

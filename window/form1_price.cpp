@@ -23,13 +23,13 @@ bool price_character(char key) {
 void TForm1::vr_unitarioChange() {
   TProduto* produto = current_product();
   if (!produto) return;
-  produto->valor_unitario = read_price_text(vr_unitario->text());
-  vr_total->setText(vcl::from_ansi(typed_line_total_form(*produto)));
+  produto->valor_unitario = read_price_text(vr_unitario->bytes());
+  vr_total->set_caption(vcl::from_ansi(typed_line_total_form(*produto)));
   vr_total->setStatusTip(QString::fromUtf8("Valor total ofertado: R$ ") + vr_total->text());
 }
 
 void TForm1::marcaChange() {
-  if (TProduto* produto = current_product()) produto->marca = marca->text();
+  if (TProduto* produto = current_product()) produto->marca = marca->bytes();
 }
 
 void TForm1::vr_unitarioKeyPress(char& Key) {
@@ -39,9 +39,9 @@ void TForm1::vr_unitarioKeyPress(char& Key) {
     marca->setFocus();
     // Shows the price as it was read; the change handler reads it back.
     if (const TProduto* produto = current_product())
-      vr_unitario->setText(price_form(produto->valor_unitario));
+      vr_unitario->set_bytes(price_form(produto->valor_unitario));
   }
-  if (Key != 0 && Key != kBackspace && decimals_full(vr_unitario->text())) Key = 0;
+  if (Key != 0 && Key != kBackspace && decimals_full(vr_unitario->bytes())) Key = 0;
 }
 
 void TForm1::marcaKeyPress(char& Key) {

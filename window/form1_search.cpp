@@ -47,7 +47,7 @@ void TForm1::Cotaopelonome1Click() {
 void TForm1::find_product() {
   state.atual = 0;
   state.marcador = -1;
-  const std::string text = ed_cod_ent->text();
+  const std::string text = ed_cod_ent->bytes();
   if (state.tipo_busca.str() == "C") {
     state.contador = read_whole(text).value;
     for (; state.atual < state.total_produtos; ++state.atual)
@@ -68,7 +68,7 @@ void TForm1::bt_busca_prd_nomeClick() {
   descarrega_matriz();
   if (state.marcador == -1) {
     const char* subject = state.tipo_busca.str() == "C" ? "O Código " : "O Nome ";
-    vcl::show_error(QString::fromUtf8(subject) + vcl::from_ansi(ed_cod_ent->text()) + QChar('\r') +
+    vcl::show_error(QString::fromUtf8(subject) + vcl::from_ansi(ed_cod_ent->bytes()) + QChar('\r') +
                     QString::fromUtf8("não foi encontrado!"));
     show_header_display();
     state.marcador = 0;

@@ -32,7 +32,7 @@ void Tbarra::begin(const std::string& caption) {
   setWindowTitle(vcl::from_ansi(caption));
   centre_on_screen();
   show();
-  ProgressBar1->setSmooth(true);
+  ProgressBar1->set_smooth(true);
   paint_now();
 }
 

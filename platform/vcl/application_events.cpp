@@ -64,34 +64,34 @@ bool ApplicationEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::StatusTip:
       // Qt's own status tips: a menu's come from its highlighted item; those of
       // other components follow Qt's enter and leave, not the rule above.
-      if (is_menu(watched)) setHint(static_cast<QStatusTipEvent*>(event)->tip());
+      if (is_menu(watched)) set_hint(static_cast<QStatusTipEvent*>(event)->tip());
       return true;
     case QEvent::Hide:
-      if (qobject_cast<QMenu*>(watched)) setHint(QString());
+      if (qobject_cast<QMenu*>(watched)) set_hint(QString());
       break;
     default:
       break;
   }
-  if (may_move_hint(event->type())) updateWhenIdle();
+  if (may_move_hint(event->type())) update_when_idle();
   return false;
 }
 
-void ApplicationEvents::setHint(const QString& hint) {
+void ApplicationEvents::set_hint(const QString& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   emit OnHint();
 }
 
-void ApplicationEvents::updateWhenIdle() {
+void ApplicationEvents::update_when_idle() {
   if (update_pending_) return;
   update_pending_ = true;
-  QTimer::singleShot(0, this, &ApplicationEvents::updateFromPointer);
+  QTimer::singleShot(0, this, &ApplicationEvents::update_from_pointer);
 }
 
-void ApplicationEvents::updateFromPointer() {
+void ApplicationEvents::update_from_pointer() {
   update_pending_ = false;
   if (QApplication::activePopupWidget()) return;  // a menu is open: its item's hint holds
-  setHint(hint_at(QCursor::pos()));
+  set_hint(hint_at(QCursor::pos()));
 }
 
 }  // namespace vcl

@@ -36,10 +36,10 @@ class ApplicationEvents : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void setHint(const QString& hint);
+  void set_hint(const QString& hint);
   // Recomputes the hint once the events now queued are handled.
-  void updateWhenIdle();
-  void updateFromPointer();
+  void update_when_idle();
+  void update_from_pointer();
 
   QString hint_;
   bool update_pending_ = false;

@@ -32,25 +32,25 @@ class UpperCase final : public QValidator {
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, &Edit::textChangedTo);
+  connect(this, &QLineEdit::textChanged, this, &Edit::text_changed_to);
 }
 
-std::string Edit::text() const { return to_ansi(QLineEdit::text()); }
+std::string Edit::bytes() const { return to_ansi(text()); }
 
-void Edit::setText(const std::string& bytes) { QLineEdit::setText(from_ansi(bytes)); }
+void Edit::set_bytes(const std::string& text) { setText(from_ansi(text)); }
 
-void Edit::setUpperCase(bool on) {
-  if (on == upperCase()) return;
+void Edit::set_upper_case(bool on) {
+  if (on == upper_case()) return;
   const QValidator* old = validator();
   setValidator(on ? new UpperCase(this) : nullptr);
   delete old;
 }
 
-bool Edit::upperCase() const { return dynamic_cast<const UpperCase*>(validator()) != nullptr; }
+bool Edit::upper_case() const { return dynamic_cast<const UpperCase*>(validator()) != nullptr; }
 
 // QLineEdit also reports a change to a text that upper case turns back into
 // the one it held; only a real change runs OnChange.
-void Edit::textChangedTo(const QString& now) {
+void Edit::text_changed_to(const QString& now) {
   if (now == last_text_) return;
   last_text_ = now;
   if (OnChange) OnChange();
@@ -63,14 +63,14 @@ bool Edit::event(QEvent* e) {
   return QLineEdit::event(e);
 }
 
-bool Edit::applyKey(QKeyEvent& e) {
+bool Edit::apply_key(QKeyEvent& e) {
   QLineEdit::keyPressEvent(&e);
   return e.isAccepted();
 }
 
 // Enter and Esc, which the edit does not take, go on to the window.
 void Edit::keyPressEvent(QKeyEvent* e) {
-  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return applyKey(k); });
+  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return apply_key(k); });
 }
 
 // Dead keys and compose sequences arrive as committed text, not as key
@@ -78,7 +78,7 @@ void Edit::keyPressEvent(QKeyEvent* e) {
 void Edit::inputMethodEvent(QInputMethodEvent* e) {
   input_method(
       e, OnKeyPress, [this](QInputMethodEvent& rest) { QLineEdit::inputMethodEvent(&rest); },
-      [this](QKeyEvent& k) { return applyKey(k); });
+      [this](QKeyEvent& k) { return apply_key(k); });
 }
 
 void Edit::focusInEvent(QFocusEvent* e) {

@@ -35,12 +35,12 @@ class Edit : public QLineEdit {
   explicit Edit(QWidget* parent = nullptr);
 
   // The text as Windows-1252 bytes. Assigning runs OnChange when the text
-  // changes (QLineEdit::setText with a QString does the same).
-  std::string text() const;
-  void setText(const std::string& bytes);
+  // changes (setText with a QString does the same).
+  std::string bytes() const;
+  void set_bytes(const std::string& text);
 
-  void setUpperCase(bool on);
-  bool upperCase() const;
+  void set_upper_case(bool on);
+  bool upper_case() const;
 
   std::function<void()> OnChange;
   std::function<void(char& key)> OnKeyPress;
@@ -53,9 +53,9 @@ class Edit : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  void textChangedTo(const QString& now);
+  void text_changed_to(const QString& now);
   // The edit's own handling of a key the hook left; true when it took it.
-  bool applyKey(QKeyEvent& e);
+  bool apply_key(QKeyEvent& e);
 
   QString last_text_;
   bool focus_resumes_ = false;  // the focus left with the window or to a popup

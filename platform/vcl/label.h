@@ -14,20 +14,21 @@ class Label : public QLabel {
  public:
   explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
 
-  // Redeclared so that a label sized to its text follows every caption.
-  void setText(const QString& caption);
+  // The caption; a label sized to its text follows it. QLabel::setText does
+  // not resize the label.
+  void set_caption(const QString& caption);
 
-  void setAutoSize(bool on);
-  bool autoSize() const { return auto_size_; }
+  void set_auto_size(bool on);
+  bool auto_size() const { return auto_size_; }
 
-  void setColor(const QColor& background);
-  void setFontColor(const QColor& text);
+  void set_background_color(const QColor& background);
+  void set_font_color(const QColor& text);
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
-  void fitToText();
+  void fit_to_text();
 
   bool auto_size_ = false;
 };

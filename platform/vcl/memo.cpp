@@ -92,24 +92,26 @@ void Memo::setSelStart(int offset) {
   setTextCursor(cursor);
 }
 
-bool Memo::applyKey(QKeyEvent& e) {
+bool Memo::apply_key(QKeyEvent& e) {
   QPlainTextEdit::keyPressEvent(&e);
   return e.isAccepted();
 }
 
 void Memo::keyPressEvent(QKeyEvent* e) {
-  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return applyKey(k); });
+  press_key(e, OnKeyPress, [this](QKeyEvent& k) { return apply_key(k); });
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent* e) {
   input_method(
       e, OnKeyPress, [this](QInputMethodEvent& rest) { QPlainTextEdit::inputMethodEvent(&rest); },
-      [this](QKeyEvent& k) { return applyKey(k); });
+      [this](QKeyEvent& k) { return apply_key(k); });
 }
 
-void Memo::setColor(const QColor& background) { set_color(*this, QPalette::Base, background); }
+void Memo::set_background_color(const QColor& background) {
+  set_color(*this, QPalette::Base, background);
+}
 
-void Memo::setFontColor(const QColor& text) { set_color(*this, QPalette::Text, text); }
+void Memo::set_font_color(const QColor& text) { set_color(*this, QPalette::Text, text); }
 
 void Memo::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 

@@ -41,8 +41,8 @@ class Memo : public QPlainTextEdit {
 
   std::function<void(char& key)> OnKeyPress;
 
-  void setColor(const QColor& background);
-  void setFontColor(const QColor& text);
+  void set_background_color(const QColor& background);
+  void set_font_color(const QColor& text);
   // Without a tab stop the memo takes the focus only when clicked.
   void setTabStop(bool on);
 
@@ -51,7 +51,7 @@ class Memo : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
-  bool applyKey(QKeyEvent& e);
+  bool apply_key(QKeyEvent& e);
   // The width the text wraps at: the viewport's, less the document's margins.
   qreal wrapWidth() const;
 };

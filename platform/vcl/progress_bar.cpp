@@ -24,11 +24,11 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
   // The base class repaints only for changes its style would draw; this bar
   // repaints whenever the length it draws changes.
   connect(this, &QProgressBar::valueChanged, this, [this] {
-    if (doneLength() != painted_length_) repaint();
+    if (done_length() != painted_length_) repaint();
   });
 }
 
-void ProgressBar::setSmooth(bool on) {
+void ProgressBar::set_smooth(bool on) {
   if (smooth_ == on) return;
   smooth_ = on;
   update();
@@ -39,7 +39,7 @@ QRect ProgressBar::inside() const {
   return rect().adjusted(edge, edge, -edge, -edge);
 }
 
-int ProgressBar::doneLength() const {
+int ProgressBar::done_length() const {
   const QRect area = inside();
   const qint64 span = qint64(maximum()) - minimum();
   if (span <= 0 || area.width() <= 0) return 0;
@@ -57,7 +57,7 @@ void ProgressBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   qDrawShadePanel(&painter, rect(), palette(), true, kFrame, &palette().brush(QPalette::Window));
   const QRect area = inside();
-  const int length = doneLength();
+  const int length = done_length();
   const QColor done = palette().color(QPalette::Highlight);
   if (smooth_) {
     painter.fillRect(QRect(area.left(), area.top(), length, area.height()), done);

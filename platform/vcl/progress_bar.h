@@ -12,7 +12,7 @@ class ProgressBar : public QProgressBar {
  public:
   explicit ProgressBar(QWidget* parent = nullptr);
 
-  void setSmooth(bool on);
+  void set_smooth(bool on);
   bool smooth() const { return smooth_; }
 
  protected:
@@ -21,7 +21,7 @@ class ProgressBar : public QProgressBar {
  private:
   QRect inside() const;
   // The length of the part done, in pixels: whole blocks while segmented.
-  int doneLength() const;
+  int done_length() const;
 
   bool smooth_ = false;
   int painted_length_ = -1;

@@ -10,8 +10,8 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), panel_(new QLabel(th
   addWidget(panel_, 1);
 }
 
-void StatusBar::setPanelText(const QString& text) { panel_->setText(text); }
+void StatusBar::set_panel_text(const QString& text) { panel_->setText(text); }
 
-QString StatusBar::panelText() const { return panel_->text(); }
+QString StatusBar::panel_text() const { return panel_->text(); }
 
 }  // namespace vcl

@@ -14,8 +14,8 @@ class StatusBar : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent = nullptr);
 
-  void setPanelText(const QString& text);
-  QString panelText() const;
+  void set_panel_text(const QString& text);
+  QString panel_text() const;
 
  private:
   QLabel* panel_;

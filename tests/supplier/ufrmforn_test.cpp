@@ -146,13 +146,13 @@ TEST_F(SupplierDialog, OkTestsTheNameFirstThenTheNumber) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.name);
     modals.messages.clear();
-    dialog.edtForn->setText(e.fornecedor);
-    dialog.edtCNPJ->setText(e.numero);
+    dialog.edtForn->set_bytes(e.fornecedor);
+    dialog.edtCNPJ->set_bytes(e.numero);
     dialog.btnTesta->click();
     EXPECT_EQ(texts_shown(), e.messages);
     EXPECT_TRUE(open());
-    EXPECT_EQ(dialog.edtForn->text(), e.fornecedor);
-    EXPECT_EQ(dialog.edtCNPJ->text(), e.numero);
+    EXPECT_EQ(dialog.edtForn->bytes(), e.fornecedor);
+    EXPECT_EQ(dialog.edtCNPJ->bytes(), e.numero);
   }
 }
 
@@ -172,8 +172,8 @@ TEST_F(SupplierDialog, OkWithANameAndARightNumberEndsWithOk) {
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), vcl::mrOk);
-  EXPECT_EQ(dialog.edtForn->text(), "  Com\xE9rcio S\xE3o Jos\xE9  ");
-  EXPECT_EQ(dialog.edtCNPJ->text(), kCnpj);
+  EXPECT_EQ(dialog.edtForn->bytes(), "  Com\xE9rcio S\xE3o Jos\xE9  ");
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), kCnpj);
 }
 
 TEST_F(SupplierDialog, CancelarWithEmptyFieldsEndsWithCancelAndNoMessage) {
@@ -184,8 +184,8 @@ TEST_F(SupplierDialog, CancelarWithEmptyFieldsEndsWithCancelAndNoMessage) {
 }
 
 TEST_F(SupplierDialog, ACloseRequestEndsWithCancel) {
-  dialog.edtForn->setText("Ana");
-  dialog.edtCNPJ->setText(kCpf);
+  dialog.edtForn->set_bytes("Ana");
+  dialog.edtCNPJ->set_bytes(kCpf);
   dialog.close();
   EXPECT_TRUE(modals.messages.empty());
   EXPECT_FALSE(dialog.isVisible());
@@ -193,7 +193,7 @@ TEST_F(SupplierDialog, ACloseRequestEndsWithCancel) {
 }
 
 TEST_F(SupplierDialog, EscAnywhereDoesNothing) {
-  dialog.edtForn->setText("Ana");
+  dialog.edtForn->set_bytes("Ana");
   for (QWidget* w :
        std::vector<QWidget*>{dialog.edtForn, dialog.edtCNPJ, dialog.btnCancelar, dialog.btnTesta}) {
     SCOPED_TRACE(w->objectName().toStdString());
@@ -201,13 +201,13 @@ TEST_F(SupplierDialog, EscAnywhereDoesNothing) {
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(open());
   }
-  EXPECT_EQ(dialog.edtForn->text(), "Ana");
+  EXPECT_EQ(dialog.edtForn->bytes(), "Ana");
   EXPECT_TRUE(modals.messages.empty());
 }
 
 TEST_F(SupplierDialog, EnterInEitherFieldDoesNothing) {
-  dialog.edtForn->setText("Ana");
-  dialog.edtCNPJ->setText(kCpf);
+  dialog.edtForn->set_bytes("Ana");
+  dialog.edtCNPJ->set_bytes(kCpf);
   for (vcl::Edit* field : {dialog.edtForn, dialog.edtCNPJ}) {
     SCOPED_TRACE(field->objectName().toStdString());
     field->setFocus();
@@ -217,7 +217,7 @@ TEST_F(SupplierDialog, EnterInEitherFieldDoesNothing) {
     EXPECT_EQ(QApplication::focusWidget(), field);
   }
   EXPECT_TRUE(modals.messages.empty());
-  EXPECT_EQ(dialog.edtCNPJ->text(), kCpf);
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), kCpf);
 }
 
 struct ButtonKey {
@@ -287,9 +287,9 @@ TEST(EdtCNPJKeyPress, LetsOnlyBackspaceCommaAndDigitsThrough) {
 
 TEST_F(SupplierDialog, TheNumberFieldTakesOnlyDigitsCommaAndBackspace) {
   QTest::keyClicks(dialog.edtCNPJ, "12a,3.4 -/5x");
-  EXPECT_EQ(dialog.edtCNPJ->text(), "12,345");
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), "12,345");
   QTest::keyClick(dialog.edtCNPJ, Qt::Key_Backspace);
-  EXPECT_EQ(dialog.edtCNPJ->text(), "12,34");
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), "12,34");
 }
 
 TEST_F(SupplierDialog, CtrlVCtrlXCtrlZDoNothingInTheNumberField) {
@@ -298,28 +298,28 @@ TEST_F(SupplierDialog, CtrlVCtrlXCtrlZDoNothingInTheNumberField) {
   dialog.edtCNPJ->selectAll();
   for (Qt::Key k : {Qt::Key_V, Qt::Key_X, Qt::Key_Z})
     QTest::keyClick(dialog.edtCNPJ, k, Qt::ControlModifier);
-  EXPECT_EQ(dialog.edtCNPJ->text(), "123");
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), "123");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
 }
 
 TEST_F(SupplierDialog, ShiftInsertPastesIntoTheNumberFieldUnfiltered) {
   QGuiApplication::clipboard()->setText(QStringLiteral("78.021.746/0001-79"));
   QTest::keyClick(dialog.edtCNPJ, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(dialog.edtCNPJ->text(), "78.021.746/0001-79");
+  EXPECT_EQ(dialog.edtCNPJ->bytes(), "78.021.746/0001-79");
   dialog.btnTesta->click();
   EXPECT_EQ(texts_shown(), std::vector<QString>{kNeedSupplier});
 }
 
 TEST_F(SupplierDialog, TheNameFieldHasNoFilter) {
   QTest::keyClicks(dialog.edtForn, "Ana M. Souza-1, Ltda");
-  EXPECT_EQ(dialog.edtForn->text(), "Ana M. Souza-1, Ltda");
+  EXPECT_EQ(dialog.edtForn->bytes(), "Ana M. Souza-1, Ltda");
 }
 
 TEST_F(SupplierDialog, RunsThroughTheModalSeam) {
   modals.on_dialog = [](QDialog& d) {
     auto& form = static_cast<TfrmForn&>(d);
-    form.edtForn->setText("Ana");
-    form.edtCNPJ->setText("00000000000000");
+    form.edtForn->set_bytes("Ana");
+    form.edtCNPJ->set_bytes("00000000000000");
     form.btnTesta->click();
     return form.result();
   };

@@ -35,7 +35,7 @@ QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
 // An edit whose text is `start` with the cursor at `cursor`; OnChange counted.
 struct Counted {
   explicit Counted(const std::string& start = {}, int cursor = -1) {
-    edit.setText(start);
+    edit.set_bytes(start);
     if (cursor >= 0) edit.setCursorPosition(cursor);
     edit.OnChange = [this] { ++changes; };
   }
@@ -46,35 +46,35 @@ struct Counted {
 TEST(EditChange, RunsOnceForEachTypedCharacter) {
   Counted c;
   QTest::keyClicks(&c.edit, "abc");
-  EXPECT_EQ(c.edit.text(), "abc");
+  EXPECT_EQ(c.edit.bytes(), "abc");
   EXPECT_EQ(c.changes, 3);
 }
 
 TEST(EditChange, RunsInsideTheAssignmentOfADifferentText) {
   vcl::Edit edit;
   std::vector<std::string> seen;
-  edit.OnChange = [&] { seen.push_back(edit.text()); };
-  edit.setText("12,5000");
+  edit.OnChange = [&] { seen.push_back(edit.bytes()); };
+  edit.set_bytes("12,5000");
   ASSERT_EQ(seen, std::vector<std::string>{"12,5000"});
-  edit.QLineEdit::setText(QStringLiteral("marca"));
+  edit.setText(QStringLiteral("marca"));
   EXPECT_EQ(seen, (std::vector<std::string>{"12,5000", "marca"}));
 }
 
 TEST(EditChange, AssigningTheTextItHoldsRunsNothing) {
   Counted c("0,0000");
-  c.edit.setText("0,0000");
-  c.edit.QLineEdit::setText(QStringLiteral("0,0000"));
+  c.edit.set_bytes("0,0000");
+  c.edit.setText(QStringLiteral("0,0000"));
   EXPECT_EQ(c.changes, 0);
 }
 
 TEST(EditChange, AssigningInLowerCaseWhatAnUpperCaseEditHoldsRunsNothing) {
   vcl::Edit edit;
-  edit.setUpperCase(true);
-  edit.setText("ABC");
+  edit.set_upper_case(true);
+  edit.set_bytes("ABC");
   int changes = 0;
   edit.OnChange = [&] { ++changes; };
-  edit.setText("abc");
-  EXPECT_EQ(edit.text(), "ABC");
+  edit.set_bytes("abc");
+  EXPECT_EQ(edit.bytes(), "ABC");
   EXPECT_EQ(changes, 0);
 }
 
@@ -82,12 +82,12 @@ TEST(EditChange, NestedAssignmentInsideTheHandlerRunsItOnceMore) {
   vcl::Edit edit;
   std::vector<std::string> seen;
   edit.OnChange = [&] {
-    seen.push_back(edit.text());
-    if (edit.text() == "1") edit.setText("1,0000");
+    seen.push_back(edit.bytes());
+    if (edit.bytes() == "1") edit.set_bytes("1,0000");
   };
-  edit.setText("1");
+  edit.set_bytes("1");
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "1,0000"}));
-  EXPECT_EQ(edit.text(), "1,0000");
+  EXPECT_EQ(edit.bytes(), "1,0000");
 }
 
 struct EditingKey {
@@ -117,7 +117,7 @@ TEST(EditChange, EachEditingKeyRunsItOnce) {
     clipboard().setText(QStringLiteral("XY"));
     Counted c(k.start, k.cursor);
     k.press(&c.edit);
-    EXPECT_EQ(c.edit.text(), k.after);
+    EXPECT_EQ(c.edit.bytes(), k.after);
     EXPECT_EQ(c.changes, k.changes);
   }
 }
@@ -126,7 +126,7 @@ TEST(EditChange, CuttingTheSelectionRunsItOnce) {
   Counted c("abc");
   c.edit.setSelection(1, 2);
   QTest::keyClick(&c.edit, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(c.edit.text(), "a");
+  EXPECT_EQ(c.edit.bytes(), "a");
   EXPECT_EQ(clipboard().text(), QStringLiteral("bc"));
   EXPECT_EQ(c.changes, 1);
 }
@@ -187,7 +187,7 @@ TEST(EditKeyPress, KeysThatTypeNothingBypassItAndActAsInAnyEdit) {
     SCOPED_TRACE(k.name);
     clipboard().setText(QStringLiteral("XY"));
     vcl::Edit edit;
-    edit.setText("abcd");
+    edit.set_bytes("abcd");
     edit.setSelection(1, 2);
     int hooked = 0;
     edit.OnKeyPress = [&](char& c) {
@@ -196,7 +196,7 @@ TEST(EditKeyPress, KeysThatTypeNothingBypassItAndActAsInAnyEdit) {
     };
     k.press(&edit);
     EXPECT_EQ(hooked, 0);
-    EXPECT_EQ(edit.text(), k.after);
+    EXPECT_EQ(edit.bytes(), k.after);
     EXPECT_EQ(edit.cursorPosition(), k.cursor_after);
     EXPECT_EQ(clipboard().text(), k.clipboard_after);
   }
@@ -222,7 +222,7 @@ TEST(EditKeyPress, ADroppedCharacterIsNotApplied) {
     c.edit.setSelection(1, 2);
     c.edit.OnKeyPress = [](char& ch) { ch = 0; };
     k.press(&c.edit);
-    EXPECT_EQ(c.edit.text(), "abcd");
+    EXPECT_EQ(c.edit.bytes(), "abcd");
     EXPECT_EQ(clipboard().text(), QStringLiteral("XY"));
     EXPECT_EQ(c.changes, 0);
   }
@@ -235,10 +235,10 @@ TEST(EditKeyPress, ADroppedCtrlZDoesNotUndo) {
     if (ch == '\x1A') ch = 0;
   };
   QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "ab");
+  EXPECT_EQ(edit.bytes(), "ab");
   edit.OnKeyPress = nullptr;
   QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_NE(edit.text(), "ab");
+  EXPECT_NE(edit.bytes(), "ab");
 }
 
 TEST(EditKeyPress, AReplacedCharacterIsTypedInstead) {
@@ -248,7 +248,7 @@ TEST(EditKeyPress, AReplacedCharacterIsTypedInstead) {
     if (ch == '.') ch = ',';
   };
   QTest::keyClicks(&c.edit, ".5");
-  EXPECT_EQ(c.edit.text(), "12,5");
+  EXPECT_EQ(c.edit.bytes(), "12,5");
   EXPECT_EQ(c.changes, 2);
 }
 
@@ -258,7 +258,7 @@ TEST(EditKeyPress, ACharacterThatWindows1252CannotHoldCannotBeTyped) {
   c.edit.OnKeyPress = [&](char& k) { seen.push_back(k); };
   type(&c.edit, QStringLiteral("aΩłb"));
   EXPECT_EQ(seen, "ab");
-  EXPECT_EQ(c.edit.QLineEdit::text(), QStringLiteral("ab"));
+  EXPECT_EQ(c.edit.text(), QStringLiteral("ab"));
   EXPECT_EQ(c.changes, 2);
 }
 
@@ -280,15 +280,15 @@ TEST(EditKeyPress, SeesCharactersComposedWithDeadKeys) {
   compose(&c.edit, QStringLiteral("é"));
   compose(&c.edit, QStringLiteral("ǹ"));
   EXPECT_EQ(seen, "\xE3\xE9");
-  EXPECT_EQ(c.edit.text(), "\xE3");
+  EXPECT_EQ(c.edit.bytes(), "\xE3");
   EXPECT_EQ(c.changes, 1);
 }
 
 TEST(EditUpperCase, TurnsComposedCharactersIntoUpperCase) {
   vcl::Edit edit;
-  edit.setUpperCase(true);
+  edit.set_upper_case(true);
   compose(&edit, QStringLiteral("õ"));
-  EXPECT_EQ(edit.text(), "\xD5");
+  EXPECT_EQ(edit.bytes(), "\xD5");
 }
 
 struct UpperCaseCase {
@@ -309,57 +309,57 @@ TEST(EditUpperCase, TurnsEveryTypedCharacterIntoUpperCase) {
   for (const UpperCaseCase& c : cases) {
     SCOPED_TRACE(c.name);
     vcl::Edit edit;
-    edit.setUpperCase(true);
+    edit.set_upper_case(true);
     type(&edit, c.typed);
-    EXPECT_EQ(edit.text(), c.shown);
+    EXPECT_EQ(edit.bytes(), c.shown);
   }
 }
 
 TEST(EditUpperCase, TurnsAssignedAndPastedTextIntoUpperCase) {
   vcl::Edit edit;
-  edit.setUpperCase(true);
-  edit.setText("a\xE7\xFA");
-  EXPECT_EQ(edit.text(), "A\xC7\xDA");
-  edit.QLineEdit::setText(QStringLiteral("xyz"));
-  EXPECT_EQ(edit.text(), "XYZ");
+  edit.set_upper_case(true);
+  edit.set_bytes("a\xE7\xFA");
+  EXPECT_EQ(edit.bytes(), "A\xC7\xDA");
+  edit.setText(QStringLiteral("xyz"));
+  EXPECT_EQ(edit.bytes(), "XYZ");
   clipboard().setText(QStringLiteral("cola"));
   edit.end(false);
   QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(edit.text(), "XYZCOLA");
+  EXPECT_EQ(edit.bytes(), "XYZCOLA");
 }
 
 TEST(EditUpperCase, TheHookSeesTheCharacterAsTyped) {
   vcl::Edit edit;
-  edit.setUpperCase(true);
+  edit.set_upper_case(true);
   std::string seen;
   edit.OnKeyPress = [&](char& k) { seen.push_back(k); };
   QTest::keyClicks(&edit, "ab");
   EXPECT_EQ(seen, "ab");
-  EXPECT_EQ(edit.text(), "AB");
+  EXPECT_EQ(edit.bytes(), "AB");
 }
 
 TEST(EditUpperCase, CanBeSwitchedOff) {
   vcl::Edit edit;
-  edit.setUpperCase(true);
-  ASSERT_TRUE(edit.upperCase());
-  edit.setUpperCase(false);
-  EXPECT_FALSE(edit.upperCase());
-  edit.setText("abc");
-  EXPECT_EQ(edit.text(), "abc");
+  edit.set_upper_case(true);
+  ASSERT_TRUE(edit.upper_case());
+  edit.set_upper_case(false);
+  EXPECT_FALSE(edit.upper_case());
+  edit.set_bytes("abc");
+  EXPECT_EQ(edit.bytes(), "abc");
 }
 
 TEST(EditText, IsWindows1252Bytes) {
   vcl::Edit edit;
-  edit.setText("\x80 \xE7\xE3o");
-  EXPECT_EQ(edit.QLineEdit::text(), QStringLiteral("€ ção"));
-  EXPECT_EQ(edit.text(), "\x80 \xE7\xE3o");
+  edit.set_bytes("\x80 \xE7\xE3o");
+  EXPECT_EQ(edit.text(), QStringLiteral("€ ção"));
+  EXPECT_EQ(edit.bytes(), "\x80 \xE7\xE3o");
 }
 
 TEST(EditText, HasNoLengthLimit) {
   vcl::Edit edit;
   const std::string long_text(100000, 'x');
-  edit.setText(long_text);
-  EXPECT_EQ(edit.text().size(), long_text.size());
+  edit.set_bytes(long_text);
+  EXPECT_EQ(edit.bytes().size(), long_text.size());
 }
 
 // A shown, active window with two edits, so the focus really moves.
@@ -370,7 +370,7 @@ class EditFocus : public ::testing::Test {
     second.setParent(&window);
     first.setGeometry(0, 0, 100, 20);
     second.setGeometry(0, 30, 100, 20);
-    second.setText("abcdef");
+    second.set_bytes("abcdef");
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -448,7 +448,7 @@ TEST_F(EditFocus, AKeyNoShortcutTakesStillReachesTheEdit) {
   clipboard().setText(QStringLiteral("XY"));
   QTest::keyClick(&second, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(seen, "\x13\x16");
-  EXPECT_EQ(second.text(), "XY");
+  EXPECT_EQ(second.bytes(), "XY");
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ class RegistrationScene : public Scene {
     vcl::set_application_title(QStringLiteral("Tamirel"));
     modals_.on_dialog = [](QDialog& dialog) {
       auto& form = dynamic_cast<TfrmForn&>(dialog);
-      form.edtForn->QLineEdit::setText(QStringLiteral("PAPELARIA CENTRAL"));
-      form.edtCNPJ->QLineEdit::setText(QStringLiteral("11222333000181"));
+      form.edtForn->setText(QStringLiteral("PAPELARIA CENTRAL"));
+      form.edtCNPJ->setText(QStringLiteral("11222333000181"));
       form.btnTestaClick();
       return form.result();
     };

@@ -57,8 +57,8 @@ class CreationStep : public ::testing::Test {
     modals.on_dialog = [entries](QDialog& dialog) {
       auto& form = dynamic_cast<TfrmForn&>(dialog);
       for (const auto& [nome, numero] : entries) {
-        form.edtForn->QLineEdit::setText(nome);
-        form.edtCNPJ->QLineEdit::setText(numero);
+        form.edtForn->setText(nome);
+        form.edtCNPJ->setText(numero);
         form.btnTestaClick();
       }
       return form.result();

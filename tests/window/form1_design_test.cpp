@@ -222,15 +222,15 @@ TEST(MainWindowDesign, TheTextColourOfEveryComponent) {
 TEST(MainWindowDesign, EditsMemosAndTheStatusBar) {
   MainWindow w;
   TForm1& f = *w.form;
-  EXPECT_TRUE(f.marca->upperCase());
-  EXPECT_TRUE(f.ed_cod_ent->upperCase());
-  EXPECT_FALSE(f.vr_unitario->upperCase());
+  EXPECT_TRUE(f.marca->upper_case());
+  EXPECT_TRUE(f.ed_cod_ent->upper_case());
+  EXPECT_FALSE(f.vr_unitario->upper_case());
   EXPECT_TRUE(f.desc->isReadOnly());
   EXPECT_EQ(f.desc->focusPolicy(), Qt::ClickFocus) << "no tab stop";
   EXPECT_FALSE(f.Memo1->isReadOnly());
   EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_FALSE(f.StatusBar1->isSizeGripEnabled());
-  EXPECT_EQ(f.StatusBar1->panelText(), QString()) << "empty until the first hint";
+  EXPECT_EQ(f.StatusBar1->panel_text(), QString()) << "empty until the first hint";
 }
 
 TEST(MainWindowDesign, TheHintsOfTheComponents) {

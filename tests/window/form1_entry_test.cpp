@@ -60,8 +60,8 @@ TEST(EntryScreen, ShowsEachProductAsItsFieldsGiveIt) {
     EXPECT_EQ(text_of(f.quant), row.quant);
     EXPECT_EQ(hint_of(f.quant), QString::fromUtf8("Quantidade do produto: ") + row.quant + ' ' +
                                     QString::fromUtf8(row.unid) + "(s)");
-    EXPECT_EQ(f.vr_unitario->QLineEdit::text(), row.price);
-    EXPECT_EQ(f.marca->QLineEdit::text(), row.brand);
+    EXPECT_EQ(f.vr_unitario->text(), row.price);
+    EXPECT_EQ(f.marca->text(), row.brand);
     EXPECT_EQ(text_of(f.vr_total), row.total);
     EXPECT_EQ(hint_of(f.vr_total), QString::fromUtf8("Valor total ofertado: R$ ") + row.total);
     EXPECT_EQ(text_of(f.Cont_prod), QString::fromUtf8(row.counter));
@@ -69,7 +69,7 @@ TEST(EntryScreen, ShowsEachProductAsItsFieldsGiveIt) {
     EXPECT_EQ(f.anterior->isEnabled(), row.anterior);
     EXPECT_EQ(f.prox->isEnabled(), row.prox);
     EXPECT_EQ(w.focused(), f.vr_unitario);
-    EXPECT_EQ(f.vr_unitario->selectedText(), f.vr_unitario->QLineEdit::text());
+    EXPECT_EQ(f.vr_unitario->selectedText(), f.vr_unitario->text());
     EXPECT_EQ(f.state.marcador, f.state.atual);
     w.click(f.prox);
   }
@@ -159,8 +159,8 @@ TEST(EntryScreen, CotacaoGeralAgainStartsAtTheFirstProductWithThePricesSaved) {
   w.cotacao_geral();
   EXPECT_EQ(w.form().state.atual, 0);
   w.click(w.form().prox);
-  EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), QStringLiteral("   7,2500"));
-  EXPECT_EQ(w.form().marca->QLineEdit::text(), QStringLiteral("BETA"));
+  EXPECT_EQ(w.form().vr_unitario->text(), QStringLiteral("   7,2500"));
+  EXPECT_EQ(w.form().marca->text(), QStringLiteral("BETA"));
 }
 
 TEST(EntryScreen, AFailedSaveKeepsTheHeaderDisplayTheTablesAndTheOldFile) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString status(TForm1& f) { return f.StatusBar1->panelText(); }
+QString status(TForm1& f) { return f.StatusBar1->panel_text(); }
 
 void hover(QWidget* w) {
   QTest::mouseMove(w, w->rect().center());

@@ -64,14 +64,14 @@ TEST(MainWindowKeys, CtrlSOutsideTheHeaderDisplayDoesNothingAndTypesNothing) {
     (w.form.get()->*enter)();
     auto* field = qobject_cast<vcl::Edit*>(QApplication::focusWidget());
     ASSERT_NE(field, nullptr);
-    field->setText(std::string("12"));
+    field->set_bytes(std::string("12"));
     field->end(false);
     char seen = 0;
     field->OnKeyPress = [&](char& key) { seen = key; };
     w.press(Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.form->isVisible());
-    EXPECT_EQ(field->text(), "12");
+    EXPECT_EQ(field->bytes(), "12");
     EXPECT_EQ(seen, 0) << "the key reached the field";
   }
 }

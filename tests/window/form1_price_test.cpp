@@ -93,7 +93,7 @@ TEST(PriceField, EveryRoadStoresThePriceItsTextReads) {
     ASSERT_EQ(w.focused(), w.form().vr_unitario);
     road.keys(w);
     if (road.field) {
-      EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), road.field);
+      EXPECT_EQ(w.form().vr_unitario->text(), road.field);
     }
     EXPECT_DOUBLE_EQ(w.form().state.produtos[0].valor_unitario, road.price);
     EXPECT_EQ(w.form().vr_total->text(), road.total);
@@ -111,7 +111,7 @@ TEST(PriceField, EnterMovesToTheBrandWithItsTextSelected) {
   w.press(Qt::Key_Return);
   EXPECT_EQ(w.focused(), w.form().marca);
   EXPECT_EQ(w.form().marca->selectedText(), QStringLiteral("MARCA"));
-  EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), QStringLiteral("   2,0000"));
+  EXPECT_EQ(w.form().vr_unitario->text(), QStringLiteral("   2,0000"));
 }
 
 TEST(PriceField, APricedProductsSelectedPriceTakesNoDigitUntilCleared) {
@@ -120,7 +120,7 @@ TEST(PriceField, APricedProductsSelectedPriceTakesNoDigitUntilCleared) {
   w.click(w.form().prox);
   ASSERT_EQ(w.form().vr_unitario->selectedText(), QStringLiteral("  12,5000"));
   w.type("7");
-  EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), QStringLiteral("  12,5000"));
+  EXPECT_EQ(w.form().vr_unitario->text(), QStringLiteral("  12,5000"));
   w.press(Qt::Key_Backspace);
   w.type("7");
   EXPECT_DOUBLE_EQ(w.form().state.produtos[1].valor_unitario, 7);
@@ -132,7 +132,7 @@ TEST(BrandField, HoldsUpperCaseAndStoresTwentyCharacters) {
   w.press(Qt::Key_Tab);
   ASSERT_EQ(w.focused(), w.form().marca);
   w.type("marca com vinte e cinco x");
-  EXPECT_EQ(w.form().marca->QLineEdit::text(), QStringLiteral("MARCA COM VINTE E CINCO X"));
+  EXPECT_EQ(w.form().marca->text(), QStringLiteral("MARCA COM VINTE E CINCO X"));
   EXPECT_EQ(w.form().state.produtos[0].marca.str(), "MARCA COM VINTE E CI");
 }
 
@@ -180,8 +180,8 @@ TEST(BrandField, TheKeyboardRoadWalksEveryProductAndLeavesThroughVoltar) {
     const char *price, *brand;
   } shown[] = {{"   1,5000", "ALFA"}, {"   2,0000", "BETA, LTDA"}, {"   0,2500", "\"GAMA\""}};
   for (const auto& row : shown) {
-    EXPECT_EQ(w.form().vr_unitario->QLineEdit::text(), row.price);
-    EXPECT_EQ(w.form().marca->QLineEdit::text(), row.brand);
+    EXPECT_EQ(w.form().vr_unitario->text(), row.price);
+    EXPECT_EQ(w.form().marca->text(), row.brand);
     w.click(w.form().prox);
   }
 }
@@ -215,7 +215,7 @@ TEST(EntryKeys, ABrandOfAnUnpricedProductIsSavedThenEmptiedWhenShownAgain) {
   w.press(Qt::Key_Escape);
   EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 38), "1,1,CANETA,UNIDADE,3.000,SEM PRECO,0.0");
   w.cotacao_geral();
-  EXPECT_EQ(w.form().marca->QLineEdit::text(), QString());
+  EXPECT_EQ(w.form().marca->text(), QString());
   EXPECT_EQ(w.form().state.produtos[0].marca.str(), "");
 }
 

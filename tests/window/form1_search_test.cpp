@@ -154,7 +154,7 @@ TEST_F(Search, APasteOf200CharactersIsReadAsAnyText) {
   QGuiApplication::clipboard()->setText(pasted);
   choose(Kind::Code);
   w.press(Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(form().ed_cod_ent->QLineEdit::text(), pasted.toUpper());
+  ASSERT_EQ(form().ed_cod_ent->text(), pasted.toUpper());
   w.press(Qt::Key_Return);
   w.press(Qt::Key_Return);
   ASSERT_EQ(w.window.modals.messages.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(Search, EnterMovesToTheButtonWithoutSearching) {
   EXPECT_TRUE(w.window.modals.messages.empty());
   EXPECT_FALSE(w.barra.isVisible());
   expect_search_state(3);
-  EXPECT_EQ(form().ed_cod_ent->text(), "12");
+  EXPECT_EQ(form().ed_cod_ent->bytes(), "12");
 }
 
 TEST_F(Search, EscOnTheButtonDoesNothing) {
@@ -225,10 +225,10 @@ TEST_F(Search, EscInTheFieldReturnsWithoutSearching) {
 TEST_F(Search, TheFieldKeepsItsTextSelectedForTheNextSearchOfEitherKind) {
   search(Kind::Code, "12x");
   choose(Kind::Name);
-  EXPECT_EQ(form().ed_cod_ent->QLineEdit::text(), QStringLiteral("12X"));
+  EXPECT_EQ(form().ed_cod_ent->text(), QStringLiteral("12X"));
   EXPECT_EQ(form().ed_cod_ent->selectedText(), QStringLiteral("12X"));
   w.type("caneta");
-  EXPECT_EQ(form().ed_cod_ent->text(), "CANETA");
+  EXPECT_EQ(form().ed_cod_ent->bytes(), "CANETA");
   w.press(Qt::Key_Escape);
   choose(Kind::Code);
   EXPECT_EQ(form().ed_cod_ent->selectedText(), QStringLiteral("CANETA"));
@@ -238,7 +238,7 @@ TEST_F(Search, TheFoundProductOpensWithItsPriceFieldReady) {
   search(Kind::Name, "VERMELHA");
   EXPECT_EQ(form().cod->text(), QStringLiteral("16"));
   EXPECT_EQ(form().Cont_prod->text(), QString::fromUtf8("2º de 6 produtos"));
-  EXPECT_EQ(form().vr_unitario->selectedText(), form().vr_unitario->QLineEdit::text());
+  EXPECT_EQ(form().vr_unitario->selectedText(), form().vr_unitario->text());
   w.type("2,5");
   w.press(Qt::Key_Return);
   w.type("ALFA");
