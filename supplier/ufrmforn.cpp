@@ -9,6 +9,8 @@
 #include "data/blank_bytes.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/component.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/key_codes.h"
 #include "platform/vcl/modals.h"
 #include "supplier/cnpj_cpf.h"
 
@@ -19,14 +21,9 @@ namespace {
 constexpr QSize kOuterSize(429, 240);
 constexpr QSize kFrame(8, 34);
 
-QFont dialog_font() {
-  // Fontconfig picks the nearest installed face; the pixel height is the
-  // design's, so the fixed layout keeps its proportions.
-  QFont font(QStringLiteral("Tahoma"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
+// The pixel height is the design's, so the fixed layout keeps its proportions
+// in whatever face stands in for Tahoma.
+QFont dialog_font() { return vcl::font(QStringLiteral("Tahoma"), 11); }
 
 // The design sized each caption to its text in the original face; a wider
 // substitute face would clip it, so the caption grows to the right instead.
@@ -87,7 +84,7 @@ void TfrmForn::btnTestaClick() {
 }
 
 void TfrmForn::edtCNPJKeyPress(char& key) {
-  const bool accepted = key == '\b' || key == ',' || (key >= '0' && key <= '9');
+  const bool accepted = key == vcl::kBackspace || key == ',' || (key >= '0' && key <= '9');
   if (!accepted) key = 0;
 }
 

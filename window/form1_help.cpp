@@ -10,6 +10,7 @@
 #include "data/help_sections.h"
 #include "platform/rtl/text_reader.h"
 #include "platform/vcl/edit.h"
+#include "platform/vcl/key_codes.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
 #include "window/form1.h"
@@ -38,7 +39,7 @@ void TForm1::Ajuda1Click() {
 // At most one of the two fields is on view; over the header display neither
 // is, and nothing keeps the focus.
 void TForm1::Memo1KeyPress(char& Key) {
-  if (Key != 27) return;
+  if (Key != vcl::kEsc) return;
   Memo1->hide();
   if (!vr_unitario->isHidden()) vr_unitario->setFocus();
   if (!ed_cod_ent->isHidden()) ed_cod_ent->setFocus();

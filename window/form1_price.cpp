@@ -4,14 +4,15 @@
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/edit.h"
+#include "platform/vcl/key_codes.h"
 #include "platform/vcl/label.h"
 #include "window/form1.h"
 
 namespace {
 
-constexpr char kBackspace = 0x08;
-constexpr char kEnter = 0x0D;
-constexpr char kEsc = 0x1B;
+using vcl::kBackspace;
+using vcl::kEnter;
+using vcl::kEsc;
 
 bool price_character(char key) {
   return key == kBackspace || key == kEnter || key == ',' || key == '.' ||

@@ -2,20 +2,12 @@
 
 #include <QImage>
 
+#include "platform/vcl/graphics.h"
+
 namespace report {
 namespace {
 
 constexpr qsizetype kMaxWidthsKept = 4096;
-
-// Made explicit rather than left to the font configuration, which may map
-// "Arial" to any sans face when the metric-compatible one is missing.
-void substitute_faces() {
-  static const bool done = [] {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    return true;
-  }();
-  (void)done;
-}
 
 const QImage& measuring_device() {
   static const QImage device = [] {
@@ -31,8 +23,7 @@ const QImage& measuring_device() {
 }  // namespace
 
 QFont report_font(const QString& face, double points) {
-  substitute_faces();
-  QFont font(face);
+  QFont font = vcl::face_font(face);
   font.setPointSizeF(points);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;

@@ -8,24 +8,35 @@
 namespace vcl {
 namespace {
 
-// Faces that fontconfig would otherwise resolve to its default sans face, which
-// is much wider than the Windows face and overflows the designed widths.
-QString nearest_face(const QString& face) {
-  if (face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-    return QStringLiteral("Liberation Sans");
-  return QString();
-}
+struct FaceFallback {
+  const char* face;
+  const char* fallback;
+};
+
+// Named here rather than left to the font configuration, which may map these
+// faces to its default sans face: much wider, it overflows the designed widths
+// and moves centred report texts.
+constexpr FaceFallback kFaceFallbacks[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
 
 QPalette palette() { return QApplication::palette(); }
 
 }  // namespace
 
-QFont font(const QString& face, int pixels, unsigned styles) {
+QFont face_font(const QString& face) {
   QFont f;
   QStringList families{face};
-  const QString nearest = nearest_face(face);
-  if (!nearest.isEmpty()) families << nearest;
+  for (const FaceFallback& entry : kFaceFallbacks)
+    if (face.compare(QLatin1String(entry.face), Qt::CaseInsensitive) == 0)
+      families << QString::fromLatin1(entry.fallback);
   f.setFamilies(families);
+  return f;
+}
+
+QFont font(const QString& face, int pixels, unsigned styles) {
+  QFont f = face_font(face);
   f.setPixelSize(pixels);
   f.setBold(styles & fsBold);
   f.setItalic(styles & fsItalic);

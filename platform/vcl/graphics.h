@@ -13,11 +13,15 @@ namespace vcl {
 
 enum FontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2 };
 
+// A font of the Windows face `face`, of no size yet. The one table of faces:
+// a face that has a metric-compatible one here (Arial) or one nearest in width
+// (MS Sans Serif, which fontconfig has no alias for) falls back on it; every
+// other face the machine lacks resolves through fontconfig (Times New Roman to
+// Liberation Serif, Tahoma to the default sans face).
+QFont face_font(const QString& face);
+
 // A font of `face` whose characters are `pixels` high, keeping that pixel size
-// whatever the screen's resolution. A face the machine lacks resolves through
-// fontconfig (Times New Roman to Liberation Serif); MS Sans Serif, which
-// fontconfig has no alias for, goes to the metric-compatible sans face nearest
-// in width.
+// whatever the screen's resolution.
 QFont font(const QString& face, int pixels, unsigned styles = fsNone);
 
 // The window font of the designs: MS Sans Serif, 11 pixels.

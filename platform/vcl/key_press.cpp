@@ -6,13 +6,10 @@
 #include <string_view>
 
 #include "platform/vcl/ansi.h"
+#include "platform/vcl/key_codes.h"
 
 namespace vcl {
 namespace {
-
-constexpr char kBackspace = 0x08;
-constexpr char kEnter = 0x0D;
-constexpr char kEsc = 0x1B;
 
 bool with_alt(const QKeyEvent& e) {
   return (e.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;

@@ -24,7 +24,8 @@ TEST_P(Faces, ResolveToTheNearestInstalledFaceKeepingThePixelSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Faces,
-                         ::testing::Values(Face{"MS Sans Serif", "Liberation Sans"},
+                         ::testing::Values(Face{"Arial", "Liberation Sans"},
+                                           Face{"MS Sans Serif", "Liberation Sans"},
                                            Face{"Times New Roman", "Liberation Serif"}),
                          [](const auto& info) {
                            std::string name = info.param.design;
