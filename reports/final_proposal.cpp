@@ -7,23 +7,40 @@
 namespace {
 
 const PageLayout& final_proposal_layout() {
-  // clang-format off
+  // A4 across, centred on 27 cm; an unpriced product leaves no trace; the
+  // proposal ends with a closing of its own.
   static const PageLayout layout{
-      // page loop: y before the first product, threshold, y after a header, steps
-      // before the description lines and after a product; A4 across
-      20.0, 18.0, 5.0, 0.5L, 1.5L, 21.0,
-      // page header: centred on 27 cm; city, supplier, process and type; separator
-      0, {{1.0, 14}, {1.7, 14}, {2.4, 12}}, "   -   ",
-      // column headings
-      {{"CÓD.", 1}, {"NOME DO PRODUTO", 3}, {"UNIDADE", 9}, {"QUANT.", 14},
-       {"VR unit.", 16.5}, {"VR total", 19}, {"MARCA", 21.5}},
-      // product line: code, name, unit, quantity, unit price, line total, brand
-      {1, 8}, {2.5, 8}, {9, 8}, {14, 8}, {16.5, 8}, {19, 8}, TextPlace{21.5, 8},
-      // unit price form; an unpriced product leaves no trace
-      "####,##0.0000", UnpricedLine::Absent,
-      // footers of the loop's breaks: baseline, continuation and its X, page number X
-      19, "=====     continua      =====", 15, 25, false};
-  // clang-format on
+      .y_start = 20.0,
+      .threshold = 18.0,
+      .y_after_header = 5.0,
+      .step_before_lines = 0.5L,
+      .step_after_product = 1.5L,
+      .sheet_height = 21.0,
+      .header_x = 0,
+      .header_lines = {{1.0, 14}, {1.7, 14}, {2.4, 12}},
+      .separator = "   -   ",
+      .headings = {{"CÓD.", 1},
+                   {"NOME DO PRODUTO", 3},
+                   {"UNIDADE", 9},
+                   {"QUANT.", 14},
+                   {"VR unit.", 16.5},
+                   {"VR total", 19},
+                   {"MARCA", 21.5}},
+      .codigo = {1, 8},
+      .nome = {2.5, 8},
+      .unidade = {9, 8},
+      .quantidade = {14, 8},
+      .valor_unitario = {16.5, 8},
+      .valor_total = {19, 8},
+      .marca = TextPlace{21.5, 8},
+      .unit_price_pattern = "####,##0.0000",
+      .unpriced = UnpricedLine::Absent,
+      .footer_y = 19,
+      .continuation = "=====     continua      =====",
+      .continuation_x = 15,
+      .page_number_x = 25,
+      .closing_validity = false,
+  };
   return layout;
 }
 
@@ -51,7 +68,7 @@ class ProposalEnd {
 
   void draw() {
     if (drawer_.y() > 19.0) {
-      drawer_.print(validity_, kValidityY, kValidityX, kFooterSize);
+      drawer_.print(kValidityLine, kValidityY, kValidityX, kFooterSize);
       break_page("=====     continua 4     =====", 6.0);
     }
     drawer_.print(ansi_text("Valor total da proposta: R$ "), drawer_.y(), 8.0, 13);
@@ -69,7 +86,7 @@ class ProposalEnd {
     drawer_.print(ansi_text("Código de validação"),
                   static_cast<double>(static_cast<extended>(y) + 0.6L), 0, 10);
 
-    drawer_.print(validity_, kValidityY, kValidityX, 10);
+    drawer_.print(kValidityLine, kValidityY, kValidityX, 10);
     drawer_.print_page_number(kFooterY, kPageNumberX);
   }
 
@@ -83,7 +100,6 @@ class ProposalEnd {
 
   PageDrawer& drawer_;
   dad_state& state_;
-  const std::string validity_ = "Validade da proposta 60 dias.";
 };
 
 }  // namespace

@@ -4,23 +4,39 @@
 namespace {
 
 const PageLayout& listing_layout() {
-  // clang-format off
+  // A4 upright, centred on 21 cm; no brand column; an unpriced product shows
+  // 0,00 and 0,00.
   static const PageLayout layout{
-      // page loop: y before the first product, threshold, y after a header, steps
-      // before the description lines and after a product; A4 upright
-      26.0, 25.0, 6.0, 0.0L, 0.6L, 29.7,
-      // page header: centred on 21 cm; city, supplier, process and type; separator
-      -1, {{1.0, 14}, {1.6, 14}, {2.4, 12}}, "   -   ",
-      // column headings
-      {{"CÓD.", 1}, {"NOME DO PRODUTO", 3}, {"UNIDADE", 10}, {"QUANT.", 14},
-       {"VALOR UNIT.", 16}, {"VALOR TOTAL", 18.5}},
-      // product line: code, name, unit, quantity, unit price, line total, no brand
-      {1, 9}, {3, 9}, {10, 9}, {14, 9}, {16, 9}, {18.5, 8}, std::nullopt,
-      // unit price form; an unpriced product shows 0,00 and 0,00
-      "####,##0.00##", UnpricedLine::Whole,
-      // footers: baseline, continuation and its X, page number X, validity line
-      27, " =====     continua     =====", 10, 18, true};
-  // clang-format on
+      .y_start = 26.0,
+      .threshold = 25.0,
+      .y_after_header = 6.0,
+      .step_before_lines = 0.0L,
+      .step_after_product = 0.6L,
+      .sheet_height = 29.7,
+      .header_x = -1,
+      .header_lines = {{1.0, 14}, {1.6, 14}, {2.4, 12}},
+      .separator = "   -   ",
+      .headings = {{"CÓD.", 1},
+                   {"NOME DO PRODUTO", 3},
+                   {"UNIDADE", 10},
+                   {"QUANT.", 14},
+                   {"VALOR UNIT.", 16},
+                   {"VALOR TOTAL", 18.5}},
+      .codigo = {1, 9},
+      .nome = {3, 9},
+      .unidade = {10, 9},
+      .quantidade = {14, 9},
+      .valor_unitario = {16, 9},
+      .valor_total = {18.5, 8},
+      .marca = std::nullopt,
+      .unit_price_pattern = "####,##0.00##",
+      .unpriced = UnpricedLine::Whole,
+      .footer_y = 27,
+      .continuation = " =====     continua     =====",
+      .continuation_x = 10,
+      .page_number_x = 18,
+      .closing_validity = true,
+  };
   return layout;
 }
 

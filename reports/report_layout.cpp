@@ -102,8 +102,7 @@ void PageDrawer::draw_products() {
 }
 
 void PageDrawer::draw_closing_footer() {
-  if (layout_.closing_validity)
-    print("Validade da proposta 60 dias.", layout_.footer_y, kValidityX, kFooterSize);
+  if (layout_.closing_validity) print(kValidityLine, layout_.footer_y, kValidityX, kFooterSize);
   print_page_number(layout_.footer_y, layout_.page_number_x);
 }
 

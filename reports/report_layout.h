@@ -6,9 +6,9 @@
 // Every product opens a new page first when y lies below the threshold; its
 // description lines then follow it, past the threshold and over the footer's
 // line if need be. Only a line that would fall off the sheet or into its
-// unprinted foot, where it would be lost, moves on: the page ends as at any break and the lines go on from
-// the top of the next one. A page is numbered only by its footer, so the
-// closing footer of a report without products says page 0.
+// unprinted foot, where it would be lost, moves on: the page ends as at any break and the lines go
+// on from the top of the next one. A page is numbered only by its footer, so the closing footer of
+// a report without products says page 0.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +23,9 @@ namespace report {
 class Report;
 class ReportSystem;
 }  // namespace report
+
+// The listing's closing line and the proposal's, ASCII in every code page.
+inline constexpr char kValidityLine[] = "Validade da proposta 60 dias.";
 
 struct TextPlace {
   double x;
@@ -80,7 +83,7 @@ struct PageLayout {
   std::string_view continuation;  // UTF-8
   double continuation_x;
   double page_number_x;
-  bool closing_validity;  // "Validade da proposta 60 dias." at X 1 before the closing number
+  bool closing_validity;  // kValidityLine at X 1 before the closing number
 };
 
 // Draws one report on the layout: the product loop, then either the closing
