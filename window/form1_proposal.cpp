@@ -25,12 +25,12 @@ void TForm1::Propostafinal1Click() {
   if (state.codigo_erro == 1) {
     vcl::show_information(QString::fromUtf8("Não foi cotado nenhum produto!"));
   } else {
-    const QString pergunta = rtl::file_exists(kProposalFile)
+    const QString question = rtl::file_exists(kProposalFile)
                                  ? QString::fromUtf8(
                                        "Voce Já emitiu uma proposta oficial. Deseja reemiti-la?\r\r"
                                        "Voce deverá inutilizar a proposta emitida anteriormente!")
                                  : QString::fromUtf8("Voce Já finalizou a sua proposta oficial?");
-    if (vcl::confirm(pergunta)) {
+    if (vcl::confirm(question)) {
       grava_dados_finais();
       RvSystem1.SystemPreview.FormState = report::wsMaximized;
       RvSystem1.DefaultDest = report::rdPrinter;

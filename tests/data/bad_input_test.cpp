@@ -16,9 +16,9 @@ using namespace std::string_literals;
 class BadInput : public InDiskette {
  protected:
   // Converts a product list under a units file of one unit.
-  void convert(const std::string& lista) {
+  void convert(const std::string& product_list) {
     TempFolder::write("regmed.txt", "UN UNIDADE\r\n");
-    TempFolder::write("regout.txt", lista);
+    TempFolder::write("regout.txt", product_list);
     FakeMemo memo;
     cria_tab_produtos(state, memo, progress);
   }
@@ -58,14 +58,14 @@ TEST_F(BadInput, AHundredThousandDescriptionLines) {
 
 struct ListCase {
   const char* row;
-  std::string lista;
+  std::string product_list;
   std::string dados;
 };
 
 class ProductListContent : public BadInput, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(ProductListContent, GivesTheWorkingFile) {
-  convert(GetParam().lista);
+  convert(GetParam().product_list);
   EXPECT_EQ(TempFolder::read("dados.tmr"), GetParam().dados);
 }
 

@@ -27,12 +27,12 @@ class ConversionFailures : public InDiskette {
  protected:
   void SetUp() override {
     TempFolder::write("regmed.txt", kUnidades);
-    std::string lista;
+    std::string product_list;
     for (int i = 1; i <= 3000; ++i) {
-      lista += std::to_string(i) + ",A,PRODUTO,UN,1,\r\n";
+      product_list += std::to_string(i) + ",A,PRODUTO,UN,1,\r\n";
       dados_novos += std::to_string(i) + ",1,PRODUTO,UNIDADE,1.000,,0.0000\r\n";
     }
-    TempFolder::write("regout.txt", lista);
+    TempFolder::write("regout.txt", product_list);
     TempFolder::write("dados.tmr", kDadosAntigos);
     TempFolder::write("cliente.tmr", encode_cliente(state.cliente));
     memo.load_text("the help text");

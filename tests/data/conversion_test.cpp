@@ -22,8 +22,8 @@ const char kGravando[] = "begin Gravando dados dos produtos...";
 class Conversion : public InDiskette {
  protected:
   Conversion() {
-    state.cliente = cabecalho("PORTO DAS ACACIAS", "PAPELARIA MODELO", "123/24", "CONVITE",
-                              "11222333000181", 0);
+    state.cliente = header_record("PORTO DAS ACACIAS", "PAPELARIA MODELO", "123/24", "CONVITE",
+                                  "11222333000181", 0);
   }
 
   std::int32_t flag_in_file() {

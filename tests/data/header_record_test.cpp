@@ -28,8 +28,8 @@ std::string text_at(const std::string& record, Field field) {
   return record.substr(field.offset + 1, static_cast<unsigned char>(record[field.offset]));
 }
 
-const TCliente kSample = cabecalho("S\xe3o Jos\xe9 dos Campos", "Papelaria Central", "202400/12",
-                                   "Preg\xe3o", "11222333000181", 1);
+const TCliente kSample = header_record("S\xe3o Jos\xe9 dos Campos", "Papelaria Central",
+                                       "202400/12", "Preg\xe3o", "11222333000181", 1);
 
 TEST(ClienteRecord, LaysOutEveryFieldAtItsOffset) {
   std::string expected(kClienteRecordSize, '\0');

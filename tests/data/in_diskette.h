@@ -32,9 +32,9 @@ inline TProduto produto(std::int32_t codigo, const std::string& nome, const std:
   return p;
 }
 
-inline TCliente cabecalho(const std::string& cidade, const std::string& fornecedor,
-                          const std::string& processo, const std::string& tipo,
-                          const std::string& cnpj_cpf, std::int32_t tabela_criada) {
+inline TCliente header_record(const std::string& cidade, const std::string& fornecedor,
+                              const std::string& processo, const std::string& tipo,
+                              const std::string& cnpj_cpf, std::int32_t tabela_criada) {
   TCliente c;
   c.cidade = cidade;
   c.fornecedor = fornecedor;

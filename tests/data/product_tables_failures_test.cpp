@@ -22,7 +22,7 @@ const char kEspecificacoes[] =
     "es dos produtos...";
 const char kGravando[] = "Gravando dados dos produtos...";
 
-const std::string kQuatroProdutos =
+const std::string kFourProducts =
     "1,1,A,U,1.000,,0.0000\r\n2,1,B,U,2.000,,0.0000\r\n"
     "3,1,C,U,3.000,,0.0000\r\n4,1,D,U,4.000,,0.0000\r\n";
 
@@ -51,7 +51,7 @@ TEST_F(ProductTableFailures, MissingProductsFileLeavesTheTableAndTheCounters) {
 }
 
 TEST_F(ProductTableFailures, ProductsFileHeldByAnotherProgram) {
-  TempFolder::write("dados.tmr", kQuatroProdutos);
+  TempFolder::write("dados.tmr", kFourProducts);
   TempFolder::write("regdes.txt", "");
   previous_load();
   rtl::faults::fail(Op::Open, 1, EACCES);
@@ -61,7 +61,7 @@ TEST_F(ProductTableFailures, ProductsFileHeldByAnotherProgram) {
 }
 
 TEST_F(ProductTableFailures, MissingDescriptionLinesForTheEntryScreen) {
-  TempFolder::write("dados.tmr", kQuatroProdutos);
+  TempFolder::write("dados.tmr", kFourProducts);
   previous_load();
   EXPECT_EQ(io_code_of([&] { carrega_matriz(state, "A", progress); }), rtl::kFileNotFound);
   EXPECT_EQ(state.total_produtos, 4);
@@ -73,7 +73,7 @@ TEST_F(ProductTableFailures, MissingDescriptionLinesForTheEntryScreen) {
 }
 
 TEST_F(ProductTableFailures, DescriptionLinesForTheReportsCannotBeOpened) {
-  TempFolder::write("dados.tmr", kQuatroProdutos);
+  TempFolder::write("dados.tmr", kFourProducts);
   TempFolder::write("regdes.txt", "1,\"A\"\r\n");
   previous_load();
   rtl::faults::fail(Op::Open, 5, ENOENT);  // dados.tmr twice, the entry screen's lines twice
@@ -86,7 +86,7 @@ TEST_F(ProductTableFailures, DescriptionLinesForTheReportsCannotBeOpened) {
 }
 
 TEST_F(ProductTableFailures, AReadFailingWhileCountingKeepsTheLinesCountedSoFar) {
-  TempFolder::write("dados.tmr", kQuatroProdutos);
+  TempFolder::write("dados.tmr", kFourProducts);
   TempFolder::write("regdes.txt", "");
   previous_load();
   rtl::faults::fail(Op::Read, 3, EIO);
@@ -97,7 +97,7 @@ TEST_F(ProductTableFailures, AReadFailingWhileCountingKeepsTheLinesCountedSoFar)
 }
 
 TEST_F(ProductTableFailures, AReadFailingWhileParsingLeavesTheRestEmpty) {
-  TempFolder::write("dados.tmr", kQuatroProdutos);
+  TempFolder::write("dados.tmr", kFourProducts);
   TempFolder::write("regdes.txt", "");
   previous_load();
   rtl::faults::fail(Op::Read, 4 + 2, EIO);  // the count's four reads, then the second line
@@ -116,7 +116,7 @@ TEST_F(ProductTableFailures, AReadFailingWhileParsingLeavesTheRestEmpty) {
 class SavedTable : public ProductTableFailures {
  protected:
   void SetUp() override {
-    TempFolder::write("dados.tmr", kQuatroProdutos);
+    TempFolder::write("dados.tmr", kFourProducts);
     for (int i = 0; i < 3000; ++i)
       state.produtos.push_back(produto(i, "PRODUTO DE NOME COMPRIDO " + std::to_string(i),
                                        "UNIDADE", i, "MARCA", i / 7.0));
@@ -125,7 +125,7 @@ class SavedTable : public ProductTableFailures {
 
   // The previous file whole, no stray file beside it, the table still loaded.
   void expect_nothing_lost() {
-    EXPECT_EQ(TempFolder::read("dados.tmr"), kQuatroProdutos);
+    EXPECT_EQ(TempFolder::read("dados.tmr"), kFourProducts);
     EXPECT_EQ(folder.names(), Names{"dados.tmr"});
     EXPECT_EQ(state.produtos.size(), 3000u);
     EXPECT_TRUE(progress.shown);

@@ -25,7 +25,7 @@ const std::string kTresProdutos =
     "2,1,LAPIS,UNIDADE,2.000,ALFA,1.5000\r\n"
     "3,1,BORRACHA,CAIXA,3.000,,0.0000\r\n";
 
-std::string linhas_de_especificacao(int count) {
+std::string description_lines(int count) {
   std::string text;
   for (int i = 0; i < count; ++i)
     text += std::to_string(i % 100 + 1) + ",\"LINHA " + std::to_string(i) + "\"\r\n";
@@ -82,7 +82,7 @@ TEST_F(ProductTables, TheSelectorIsCaseSensitive) {
 
 TEST_F(ProductTables, ThreeHundredLinesForAHundredProductsRunTheBarFrom0To100) {
   TempFolder::write("dados.tmr", "");
-  TempFolder::write("regdes.txt", linhas_de_especificacao(300));
+  TempFolder::write("regdes.txt", description_lines(300));
   carrega_matriz(state, "A", progress);
   const std::vector<int> at = progress.positions();
   ASSERT_EQ(at.size(), 300u);

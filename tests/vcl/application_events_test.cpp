@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,10 @@ struct HintWindow {
     hidden_over->setGeometry(10, 130, 100, 20);
     hidden_over->setStatusTip("hidden");
     hidden_over->hide();
+    with_hint->setObjectName("with_hint");
+    without_hint->setObjectName("without_hint");
+    disabled->setObjectName("disabled");
+    beneath->setObjectName("beneath");
     bar = window.menuBar();
     menu = bar->addMenu("&Menu");
     menu->menuAction()->setStatusTip("the bar item");
@@ -62,31 +68,33 @@ struct HintWindow {
   int changes = 0;
 };
 
-TEST(Hint, IsTheHintOfTheComponentUnderThePointer) {
+// The pointer moves over each component in turn; the hint is the last one's,
+// or the window's where that one has none or cannot count as under the pointer.
+struct Hover {
+  const char* name;
+  std::vector<const char*> path;  // object names
+  const char* hint;
+};
+
+class HoverThenHint : public ::testing::TestWithParam<Hover> {};
+
+TEST_P(HoverThenHint, IsTheLastComponentsOrTheWindows) {
   HintWindow w;
-  w.hover(w.with_hint);
-  EXPECT_EQ(w.events.hint(), QStringLiteral("a hint of its own"));
+  for (const char* component : GetParam().path) {
+    QWidget* widget = w.client->findChild<QWidget*>(QLatin1String(component));
+    ASSERT_NE(widget, nullptr) << component;
+    w.hover(widget);
+  }
+  EXPECT_EQ(w.events.hint(), QString::fromLatin1(GetParam().hint));
 }
 
-TEST(Hint, OverAComponentWithoutHintIsTheWindows) {
-  HintWindow w;
-  w.hover(w.with_hint);
-  w.hover(w.without_hint);
-  EXPECT_EQ(w.events.hint(), QStringLiteral("Tamirel"));
-}
-
-TEST(Hint, ADisabledComponentNeverCountsAsUnderThePointer) {
-  HintWindow w;
-  w.hover(w.disabled);
-  EXPECT_EQ(w.events.hint(), QStringLiteral("Tamirel"));
-}
-
-TEST(Hint, AHiddenComponentNeverCountsAsUnderThePointer) {
-  HintWindow w;
-  w.hover(w.with_hint);
-  w.hover(w.beneath);
-  EXPECT_EQ(w.events.hint(), QStringLiteral("Tamirel"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Hint, HoverThenHint,
+    ::testing::Values(Hover{"ComponentWithAHint", {"with_hint"}, "a hint of its own"},
+                      Hover{"ComponentWithoutHint", {"with_hint", "without_hint"}, "Tamirel"},
+                      Hover{"DisabledComponent", {"disabled"}, "Tamirel"},
+                      Hover{"HiddenComponentOverAnother", {"with_hint", "beneath"}, "Tamirel"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hint, FollowsAComponentThatIsShownOrHiddenUnderAStillPointer) {
   HintWindow w;
