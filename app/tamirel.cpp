@@ -5,6 +5,7 @@
 #include "app/application_error.h"
 #include "app/close_requests.h"
 #include "app/diskette_check.h"
+#include "app/process_end_save.h"
 #include "platform/rtl/folder_lock.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/modals.h"
@@ -44,9 +45,10 @@ int start_program() {
   Tbarra barra;
   Form1.set_progress_window(&barra);
   CloseRequests close_requests(Form1);
+  ProcessEndSave process_end_save(Form1);
   // The main window's close ends the loop, also a close in its show step
   // before the loop runs: the loop then ends as soon as it starts.
   Form1.show();
   QApplication::exec();
-  return 0;
+  return close_requests.exit_status();
 }

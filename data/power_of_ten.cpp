@@ -1,6 +1,7 @@
 #include "data/power_of_ten.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -36,14 +37,17 @@ extended rounded_to_extended(const std::vector<std::uint32_t>& limbs) {
   return std::ldexp(static_cast<extended>(mantissa), scale);
 }
 
+// A plain array, which no exit tears down: the save at the process's end
+// formats prices after the exit began.
+using PowerTable = std::array<extended, kLargestPowerOfTen + 1>;
+
 // 10^n = 5^n x 2^n: 5^n is computed exactly, rounded once, then scaled by 2^n,
 // which is exact. The math library's power is not correctly rounded here.
-std::vector<extended> exact_powers() {
-  std::vector<extended> powers;
-  powers.reserve(kLargestPowerOfTen + 1);
+PowerTable exact_powers() {
+  PowerTable powers{};
   std::vector<std::uint32_t> five_to_the_n = {1};
   for (int n = 0; n <= kLargestPowerOfTen; ++n) {
-    powers.push_back(std::ldexp(rounded_to_extended(five_to_the_n), n));
+    powers[static_cast<std::size_t>(n)] = std::ldexp(rounded_to_extended(five_to_the_n), n);
     std::uint64_t carry = 0;
     for (std::uint32_t& limb : five_to_the_n) {
       const std::uint64_t product = std::uint64_t{limb} * 5 + carry;
@@ -58,7 +62,7 @@ std::vector<extended> exact_powers() {
 }  // namespace
 
 extended power_of_ten(int exponent) {
-  static const std::vector<extended> powers = exact_powers();
+  static const PowerTable powers = exact_powers();
   return powers[static_cast<std::size_t>(exponent)];
 }
 

@@ -152,10 +152,20 @@ class TForm1 : public QMainWindow {
   void vr_unitarioKeyPress(char& Key);
   void marcaKeyPress(char& Key);
 
-  // Saves what was typed on the entry screen and is not in "dados.tmr" yet,
-  // before the program ends from outside its commands (form1_close.cpp);
-  // false when the save failed, its error shown only when `may_show_error`.
+  // The end of the program (form1_close.cpp). Saves what was typed on the
+  // entry screen and is not in "dados.tmr" yet, as "Voltar" saves it; throws
+  // what the save threw.
+  void save_typed_prices();
+  // The same save for the end of the desktop session; false when it failed,
+  // its error shown only when `may_show_error`.
   bool save_before_end(bool may_show_error);
+  // The same table written by the data layer alone, touching no component,
+  // for a process that ends from inside Qt (the display went away); false
+  // when the write failed. The tables stay as they are.
+  bool save_at_process_end() noexcept;
+  // Closes the window, which ends the program, without saving or asking: the
+  // caller has tried the save already.
+  void close_without_asking();
 
   // The final proposal (form1_proposal.cpp).
   void Propostafinal1Click();
@@ -191,6 +201,9 @@ class TForm1 : public QMainWindow {
   // The table holds prices typed on the entry screen whose save failed; the
   // next load or release discards them, the end of the program saves them.
   bool typed_prices_unsaved_ = false;
+  bool closing_without_asking_ = false;
+  bool holds_unsaved_prices() const;
+  bool saved_or_given_up();
 
   // The help display (form1_help.cpp) and the product search (form1_search.cpp).
  public:

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <initializer_list>
 
 namespace rtl {
 namespace {
@@ -25,7 +26,9 @@ bool install() {
   action.sa_handler = on_termination_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGHUP, &action, nullptr) == 0;
+  for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    if (::sigaction(signal, &action, nullptr) != 0) return false;
+  return true;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// SIGTERM and SIGHUP turned into a readable descriptor, so that the message
-// loop can answer them as a close request instead of the process dying with
-// unsaved work.
+// SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal that started the
+// program) turned into a readable descriptor, so that the message loop can
+// answer them as a request to end instead of the process dying with unsaved
+// work.
 
 namespace rtl {
 

@@ -1,5 +1,6 @@
 #include "platform/vcl/modals.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +37,7 @@ class QtModals final : public Modals {
     if (request.buttons == MessageButtons::OkCancel) {
       QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
+      if (request.default_answer == DefaultAnswer::Cancel) box.setDefaultButton(cancel);
     }
     box.exec();
     return box.clickedButton() == ok ? mrOk : mrCancel;
@@ -44,8 +46,17 @@ class QtModals final : public Modals {
   int exec(QDialog& dialog) override { return dialog.exec(); }
 };
 
+// Asks no one: every question is answered as Esc answers it.
+class DismissedModals final : public Modals {
+ public:
+  int message(const MessageRequest&) override { return mrCancel; }
+  int exec(QDialog&) override { return mrCancel; }
+};
+
 QtModals real;
+DismissedModals dismissed_modals;
 Modals* current = &real;
+bool questions_dismissed = false;
 
 int ask(const QString& caption, const QString& text, MessageIcon icon, MessageButtons buttons) {
   return modals().message(MessageRequest{caption, text, icon, buttons});
@@ -53,9 +64,18 @@ int ask(const QString& caption, const QString& text, MessageIcon icon, MessageBu
 
 }  // namespace
 
-Modals& modals() { return *current; }
+Modals& modals() { return questions_dismissed ? dismissed_modals : *current; }
 
 void set_modals(Modals* m) { current = m ? m : &real; }
+
+void dismiss_questions(bool dismissed) {
+  questions_dismissed = dismissed;
+  if (!dismissed) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+  }
+}
 
 void show_information(const QString& text) {
   ask(QStringLiteral("Information"), text, MessageIcon::Information, MessageButtons::Ok);
@@ -65,9 +85,10 @@ void show_error(const QString& text) {
   ask(QStringLiteral("Error"), text, MessageIcon::Error, MessageButtons::Ok);
 }
 
-bool confirm(const QString& text) {
-  return ask(QStringLiteral("Confirm"), text, MessageIcon::Confirmation,
-             MessageButtons::OkCancel) == mrOk;
+bool confirm(const QString& text, DefaultAnswer default_answer) {
+  return modals().message(MessageRequest{QStringLiteral("Confirm"), text,
+                                         MessageIcon::Confirmation, MessageButtons::OkCancel,
+                                         default_answer}) == mrOk;
 }
 
 void show_plain(const QString& text) {

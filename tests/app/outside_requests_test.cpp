@@ -3,15 +3,19 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "app/close_requests.h"
 #include "app/tamirel.h"
 #include "platform/rtl/folder_lock.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/button.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
+#include "window/entry_window.h"
 #include "window/form1.h"
 #include "window/tbarra.h"
 
@@ -40,7 +44,7 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
 
 // The main window as the program block builds it, on a registered header.
 TEST(CloseRequests, TerminationSignalsCloseTheMainWindowAsAUsersCloseWould) {
-  for (int signal : {SIGTERM, SIGHUP}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
     TempFolder folder;
     folder.copy_from(TAMIREL_EXAMPLES);
@@ -57,6 +61,67 @@ TEST(CloseRequests, TerminationSignalsCloseTheMainWindowAsAUsersCloseWould) {
     std::raise(signal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
     EXPECT_TRUE(modals.messages.empty());
+  }
+}
+
+const std::string kTable =
+    "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,12.5000\r\n"
+    "2,1,LAPIS PRETO,CAIXA,3.000,BETA,1.5000\r\n";
+
+// The next `count` opens fail as on a full medium.
+void refuse_opens(int count) {
+  if (count == 0) return;
+  rtl::faults::before(rtl::faults::Op::Open, 1, [count] {
+    rtl::faults::fail(rtl::faults::Op::Open, 1, ENOSPC);
+    refuse_opens(count - 1);
+  });
+}
+
+// A termination signal ends the program however the save goes, and no box
+// waits for an answer: not the one of a "Voltar" that it meets, nor any after.
+// A signal that arrives during "Voltar" (its progress window takes the events)
+// acts once "Voltar" returned, on the tables as "Voltar" left them.
+TEST(CloseRequests, ATerminationSignalEndsTheProgramWhateverTheSaveGives) {
+  const struct {
+    const char* name;
+    bool during_voltar;  // else after a "Voltar" that failed
+    int refusals;        // opens of "dados.tmr" that fail, from the first "Voltar" on
+    bool saved;
+    const char* error_output;
+  } rows[] = {
+      {"during Voltar's save", true, 0, true, ""},
+      {"during a Voltar whose save fails", true, 1, true, ""},
+      {"during Voltar, the medium refusing", true, 2, false, "Tamirel: Disk full.\n"},
+      {"after a failed Voltar", false, 1, true, ""},
+      {"after a failed Voltar, the medium refusing", false, 2, false, "Tamirel: Disk full.\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EntryWindow w(kTable);
+    CloseRequests requests(w.form());
+    w.cotacao_geral();
+    w.press(Qt::Key_Backspace);  // the shown price is selected whole
+    w.type("99");
+    refuse_opens(row.refusals);
+    const std::size_t boxes_before = row.during_voltar ? 0 : 1;
+    testing::internal::CaptureStderr();
+    if (row.during_voltar) {
+      std::raise(SIGTERM);
+      w.form().volta->click();
+    } else {
+      w.form().volta->click();
+      EXPECT_EQ(w.window.modals.messages.size(), boxes_before);
+      std::raise(SIGTERM);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form().isVisible(); }, 5000));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), row.error_output);
+    EXPECT_EQ(w.window.modals.messages.size(), boxes_before);
+    EXPECT_EQ(requests.exit_status(), row.saved ? 0 : 1);
+    const std::string saved = TempFolder::read("dados.tmr");
+    if (row.saved)
+      EXPECT_EQ(saved.substr(0, 45), "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
+    else
+      EXPECT_EQ(saved, kTable);
   }
 }
 

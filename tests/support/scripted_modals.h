@@ -11,8 +11,15 @@
 
 class ScriptedModals final : public vcl::Modals {
  public:
-  ScriptedModals() { vcl::set_modals(this); }
-  ~ScriptedModals() override { vcl::set_modals(nullptr); }
+  // A script answers also after an earlier test had the questions dismissed.
+  ScriptedModals() {
+    vcl::set_modals(this);
+    vcl::dismiss_questions(false);
+  }
+  ~ScriptedModals() override {
+    vcl::set_modals(nullptr);
+    vcl::dismiss_questions(false);
+  }
   ScriptedModals(const ScriptedModals&) = delete;
   ScriptedModals& operator=(const ScriptedModals&) = delete;
 

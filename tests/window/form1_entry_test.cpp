@@ -2,6 +2,8 @@
 // close that saves.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QTest>
 #include <cerrno>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "platform/vcl/button.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/menu.h"
+#include "platform/vcl/modals.h"
 
 namespace {
 
@@ -191,16 +195,27 @@ TEST(EntryScreen, ACloseFromOutsideDuringEntrySavesFirst) {
   EXPECT_TRUE(w.form().state.produtos.empty());
 }
 
+// The question after a close whose save failed.
+void expect_asked_whether_to_end_unsaved(const vcl::MessageRequest& question) {
+  EXPECT_EQ(question.caption, QStringLiteral("Confirm"));
+  EXPECT_EQ(question.text, QString::fromUtf8("As cotações digitadas não foram gravadas!\r"
+                                             "Voce deseja sair sem gravá-las?"));
+  EXPECT_EQ(question.buttons, vcl::MessageButtons::OkCancel);
+  EXPECT_EQ(question.default_answer, vcl::DefaultAnswer::Cancel);
+}
+
 TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
   EntryWindow w(kTable);
   w.cotacao_geral();
   w.press(Qt::Key_Backspace);  // the shown price is selected whole
   w.type("99");
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+  w.window.modals.answers = {vcl::mrOk, vcl::mrCancel};
   EXPECT_FALSE(w.form().close());
   EXPECT_TRUE(w.form().isVisible());
-  ASSERT_EQ(w.window.modals.messages.size(), 1u);
+  ASSERT_EQ(w.window.modals.messages.size(), 2u);
   EXPECT_EQ(w.window.modals.messages[0].caption, QStringLiteral("Tamirel"));
+  expect_asked_whether_to_end_unsaved(w.window.modals.messages[1]);
   EXPECT_EQ(w.form().state.modo_ajuda, 1);
   EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
   // The prices are still in the table; a second close, with the medium back,
@@ -237,6 +252,63 @@ TEST(EntryScreen, TheSessionsEndSavesWhatAFailedVoltarLeftInTheTable) {
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
   EXPECT_TRUE(w.form().state.produtos.empty());
   EXPECT_TRUE(w.form().isVisible());
+}
+
+// With the medium still refusing, "&Sair" and the window's close show the
+// error, then ask; only OK ends, without the prices.
+TEST(EntryScreen, AnEndWhoseSaveFailsAsksWhetherToEndWithoutThePrices) {
+  const struct {
+    const char* name;
+    bool use_sair;
+    int answer;
+    bool ends;
+  } rows[] = {
+      {"Sair, Cancel", true, vcl::mrCancel, false},
+      {"Sair, OK", true, vcl::mrOk, true},
+      {"window's close, Cancel", false, vcl::mrCancel, false},
+      {"window's close, OK", false, vcl::mrOk, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EntryWindow w(kTable);
+    type_99_then_fail_voltar(w);
+    rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
+    w.window.modals.messages.clear();
+    w.window.modals.answers = {vcl::mrOk, row.answer};
+    if (row.use_sair)
+      w.form().Sair1->trigger();
+    else
+      w.form().close();
+    ASSERT_EQ(w.window.modals.messages.size(), 2u);
+    EXPECT_EQ(w.window.modals.messages[0].caption, QStringLiteral("Tamirel"));
+    expect_asked_whether_to_end_unsaved(w.window.modals.messages[1]);
+    EXPECT_EQ(w.form().isVisible(), !row.ends);
+    EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
+    EXPECT_EQ(w.form().state.produtos.empty(), false) << "the prices stay until the end";
+  }
+}
+
+// The window manager's close reaches the window while "Voltar" saves (its
+// progress window takes the events): it acts once "Voltar" returned.
+TEST(EntryScreen, TheWindowManagersCloseDuringVoltarWaitsForItsEnd) {
+  EntryWindow w(kTable);
+  w.cotacao_geral();
+  w.press(Qt::Key_Backspace);
+  w.type("99");
+  bool accepted_inside = true;
+  rtl::faults::before(rtl::faults::Op::Rename, 1, [&] {
+    // A close as the window system delivers it.
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(&w.form(), &close);
+    accepted_inside = close.isAccepted();
+  });
+  w.form().volta->click();
+  EXPECT_FALSE(accepted_inside);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form().isVisible(); }, 5000));
+  EXPECT_TRUE(w.window.modals.messages.empty());
+  EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 45),
+            "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
 }
 
 TEST(EntryScreen, ALoadAfterAFailedVoltarDiscardsWhatItHeld) {

@@ -1,0 +1,38 @@
+#include "app/process_end_save.h"
+
+#include <QtGlobal>
+#include <cstdlib>
+#include <utility>
+
+#include "window/form1.h"
+
+namespace {
+
+TForm1* armed_window = nullptr;
+QtMessageHandler earlier_handler = nullptr;
+
+// Runs once at most: an exit after a fatal message finds it done.
+void save_now() {
+  if (TForm1* window = std::exchange(armed_window, nullptr)) window->save_at_process_end();
+}
+
+void on_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) save_now();
+  if (earlier_handler) earlier_handler(type, context, message);
+}
+
+}  // namespace
+
+ProcessEndSave::ProcessEndSave(TForm1& window) {
+  // Registered once the window exists, after the statics that the save uses
+  // were built: an exit handler runs before those are torn down.
+  static const int registered = std::atexit(save_now);
+  static_cast<void>(registered);
+  armed_window = &window;
+  earlier_handler = qInstallMessageHandler(on_message);
+}
+
+ProcessEndSave::~ProcessEndSave() {
+  armed_window = nullptr;
+  qInstallMessageHandler(earlier_handler);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The last save of what was typed when the process ends from inside Qt, with
+// no close and no return to the message loop: the exit Qt calls when the
+// connection to the display breaks (the X server or compositor ended, a remote
+// session dropped), or a fatal message. Armed for the life of the object.
+class TForm1;
+
+class ProcessEndSave {
+ public:
+  explicit ProcessEndSave(TForm1& window);
+  ~ProcessEndSave();
+  ProcessEndSave(const ProcessEndSave&) = delete;
+  ProcessEndSave& operator=(const ProcessEndSave&) = delete;
+};
