@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs from Debian's archive whatever the build and the tests need and is missing.
 set -euo pipefail
-# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets;
+# Xvfb and xdotool run the program on a display of its own that a test ends.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 poppler-utils
-  clang libclang-rt-dev)
+  clang libclang-rt-dev xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,8 @@
 // The application object's part that the program relies on: its title, and the
 // framework's error box through which every command runs, so that an error ends
 // the command and never the program.
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <exception>
 #include <functional>
 

@@ -86,9 +86,8 @@ void show_error(const QString& text) {
 }
 
 bool confirm(const QString& text, DefaultAnswer default_answer) {
-  return modals().message(MessageRequest{QStringLiteral("Confirm"), text,
-                                         MessageIcon::Confirmation, MessageButtons::OkCancel,
-                                         default_answer}) == mrOk;
+  return modals().message(MessageRequest{QStringLiteral("Confirm"), text, MessageIcon::Confirmation,
+                                         MessageButtons::OkCancel, default_answer}) == mrOk;
 }
 
 void show_plain(const QString& text) {

@@ -49,6 +49,6 @@ void show_error(const QString& text);        // caption "Error"
 // Caption "Confirm", OK / Cancel; true on OK. A question whose OK gives up
 // what was typed has Cancel for its default.
 bool confirm(const QString& text, DefaultAnswer default_answer = DefaultAnswer::Ok);
-void show_plain(const QString& text);        // caption the application title
+void show_plain(const QString& text);  // caption the application title
 
 }  // namespace vcl
