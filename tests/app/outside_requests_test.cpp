@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/close_requests.h"
+#include "app/process_end_save.h"
 #include "app/tamirel.h"
 #include "platform/rtl/folder_lock.h"
 #include "platform/vcl/application.h"
@@ -123,6 +124,25 @@ TEST(CloseRequests, ATerminationSignalEndsTheProgramWhateverTheSaveGives) {
     else
       EXPECT_EQ(saved, kTable);
   }
+}
+
+// A fatal message ends the process at once, with no close: what the entry
+// screen holds is written first.
+TEST(ProcessEndSaveDeathTest, AFatalMessageSavesTheEntryScreensTableFirst) {
+  // Forked, so that the process that dies holds this window and folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EntryWindow w(kTable);
+  w.cotacao_geral();
+  w.press(Qt::Key_Backspace);
+  w.type("99");
+  EXPECT_DEATH(
+      {
+        ProcessEndSave process_end_save(w.form());
+        qFatal("the display went away");
+      },
+      "the display went away");
+  EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 45),
+            "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
 }
 
 }  // namespace
