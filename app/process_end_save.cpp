@@ -24,8 +24,8 @@ void on_message(QtMsgType type, const QMessageLogContext& context, const QString
 }  // namespace
 
 ProcessEndSave::ProcessEndSave(TForm1& window) {
-  // Registered once the window exists, after the statics that the save uses
-  // were built: an exit handler runs before those are torn down.
+  // An exit runs this handler before it tears down the statics built before
+  // it was registered; those built later hold nothing that an exit tears down.
   static const int registered = std::atexit(save_now);
   static_cast<void>(registered);
   armed_window = &window;

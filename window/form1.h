@@ -202,7 +202,9 @@ class TForm1 : public QMainWindow {
   // next load or release discards them, the end of the program saves them.
   bool typed_prices_unsaved_ = false;
   bool closing_without_asking_ = false;
+  // The entry screen's table, or one whose save failed.
   bool holds_unsaved_prices() const;
+  // The close's save; when it fails, the error and the question whether to end.
   bool saved_or_given_up();
 
   // The help display (form1_help.cpp) and the product search (form1_search.cpp).

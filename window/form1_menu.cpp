@@ -48,6 +48,7 @@ void TForm1::create_menu() {
   Sair1->OnClick = [this] { Sair1Click(); };
 }
 
-// Nothing is asked and nothing is saved: the command is open only in the header
-// display, where every price typed has already been saved by "Voltar".
+// The command is open only in the header display, where "Voltar" has saved
+// every price typed, unless it failed: then the close saves first, and asks
+// when that fails again (form1_close.cpp).
 void TForm1::Sair1Click() { close(); }
