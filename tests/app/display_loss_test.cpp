@@ -31,6 +31,8 @@ bool wait_for(Condition condition, int ms) {
 }
 
 // An X server on a display number no other server holds, ended with the object.
+// The server says it is ready by writing its number on its output; one that
+// found the number taken ends at once, and the next number is tried.
 class PrivateXServer {
  public:
   PrivateXServer() {
@@ -38,19 +40,20 @@ class PrivateXServer {
     if (xvfb.isEmpty()) return;
     for (int number = 400 + static_cast<int>(::getpid() % 50); number < 500; ++number) {
       if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
-      server_.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (server_.waitForStarted() &&
-          wait_for([&] { return fs::exists(socket) || server_.state() == QProcess::NotRunning; },
-                   10000) &&
-          server_.state() == QProcess::Running) {
+      server_.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
+                           QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+      QByteArray said;
+      while (server_.waitForReadyRead(10000)) {
+        said += server_.readAllStandardOutput();
+        if (said.contains('\n')) break;
+      }
+      if (said.trimmed() == QByteArray::number(number)) {
         display_ = QStringLiteral(":%1").arg(number);
         return;
       }
-      server_.kill();
-      server_.waitForFinished();
+      end();
     }
   }
   ~PrivateXServer() { end(); }
@@ -58,8 +61,11 @@ class PrivateXServer {
   PrivateXServer& operator=(const PrivateXServer&) = delete;
 
   const QString& display() const { return display_; }
+  // Ended as a server ends, removing its lock and socket.
   void end() {
     if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (server_.waitForFinished(10000)) return;
     server_.kill();
     server_.waitForFinished();
   }
@@ -108,18 +114,21 @@ TEST(DisplayLoss, ThePricesTypedSinceTheLastVoltarAreSavedWhenTheDisplayGoes) {
   // converts the product list into "dados.tmr"; then a price over the first
   // product's, held in memory only.
   const QString& display = x_server.display();
-  EXPECT_TRUE(xdotool(display, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                QStringLiteral("--name"), QStringLiteral("^Tamirel$"),
-                                QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+  // With no window manager the input goes where it is put: in the main window.
+  const QStringList focus_main_window = {QStringLiteral("search"),      QStringLiteral("--sync"),
+                                         QStringLiteral("--name"),      QStringLiteral("^Tamirel$"),
+                                         QStringLiteral("windowfocus"), QStringLiteral("--sync")};
+  EXPECT_TRUE(xdotool(display, focus_main_window));
   EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+c")}));
   QThread::msleep(500);
   EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("c")}));
   EXPECT_TRUE(wait_for([] { return fs::exists("dados.tmr"); }, 15000));
   const std::string converted = TempFolder::read("dados.tmr");
-  QThread::msleep(1000);
+  QThread::msleep(1000);  // the progress window closes, the entry screen shows
+  EXPECT_TRUE(xdotool(display, focus_main_window));
   EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("BackSpace")}));
   EXPECT_TRUE(xdotool(display, {QStringLiteral("type"), QStringLiteral("99")}));
-  QThread::msleep(1000);
+  QThread::msleep(1500);  // the keys reach the price field
 
   x_server.end();
   const bool ended = program.waitForFinished(15000);

@@ -69,6 +69,19 @@ const std::string kTable =
     "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,12.5000\r\n"
     "2,1,LAPIS PRETO,CAIXA,3.000,BETA,1.5000\r\n";
 
+// The lines of an error output that the program wrote, not Qt's warnings.
+std::string program_lines(const std::string& output) {
+  std::string lines;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    end = end == std::string::npos ? output.size() : end + 1;
+    if (output.compare(start, 9, "Tamirel: ") == 0) lines += output.substr(start, end - start);
+    start = end;
+  }
+  return lines;
+}
+
 // The next `count` opens fail as on a full medium.
 void refuse_opens(int count) {
   if (count == 0) return;
@@ -115,7 +128,7 @@ TEST(CloseRequests, ATerminationSignalEndsTheProgramWhateverTheSaveGives) {
       std::raise(SIGTERM);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form().isVisible(); }, 5000));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), row.error_output);
+    EXPECT_EQ(program_lines(testing::internal::GetCapturedStderr()), row.error_output);
     EXPECT_EQ(w.window.modals.messages.size(), boxes_before);
     EXPECT_EQ(requests.exit_status(), row.saved ? 0 : 1);
     const std::string saved = TempFolder::read("dados.tmr");
