@@ -2,6 +2,7 @@
 // inside its connection handling, and what was typed since the last "Voltar"
 // is saved first. Run on the program itself, on an X server of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
