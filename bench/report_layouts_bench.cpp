@@ -6,9 +6,7 @@
 // command's start, and one page rendered to PDF.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
+#include "bench/quotation.h"
 #include "bench/report_run.h"
 #include "platform/report/render.h"
 #include "reports/print_callback.h"
@@ -16,48 +14,11 @@
 namespace {
 
 constexpr int kProducts = 20'000;
-constexpr int kLinesPerProduct = 5;
 
-std::string numbered(const char* text, int number) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", number);
-  return text + std::string(digits);
-}
-
-// Every fourth product still unpriced, as in a quotation under way; texts
-// in Windows-1252 and near their fields' capacity.
 dad_state& quotation() {
-  static dad_state state = [] {
-    dad_state s;
-    for (int p = 0; p < kProducts; ++p) {
-      TProduto produto;
-      produto.codigo = 100'000 + p;
-      produto.nome = numbered("SAB\xC3O EM P\xD3 MULTIUSO ", p);
-      produto.unidade = "PACOTE 1 KG";
-      produto.quantidade = 1250 + p % 100 * 0.5;
-      if (p % 4 != 3) {
-        produto.valor_unitario = 12.3456 + p % 1000 / 100.0;
-        produto.marca = "AURORA";
-      }
-      s.produtos.push_back(produto);
-      for (int d = 1; d <= kLinesPerProduct; ++d) {
-        TDescricao line;
-        line.codigo = produto.codigo;
-        line.texto = numbered(
-            ("Especifica\xE7\xE3o " + std::to_string(d) + ": embalagem pl\xE1stica, lote ").c_str(),
-            p);
-        s.descricoes_rel.push_back(line);
-      }
-    }
-    s.total_produtos = static_cast<std::int32_t>(s.produtos.size());
-    s.total_desc_rel = static_cast<std::int32_t>(s.descricoes_rel.size());
-    return s;
-  }();
+  static dad_state state = make_quotation(kProducts);
   return state;
 }
-
-const HeaderCaptions kCaptions{"Vila Serena", "Comercial Aurora Ltda", "0042/26",
-                               "Preg\xE3o presencial"};
 
 struct ReportKind {
   const char* tipo_relatorio;
@@ -68,7 +29,7 @@ const ReportKind kPriceCheck{"C", report::poLandScape};
 
 // The settings the command makes before its run, and the run itself.
 RunTimes run(const ReportKind& kind,
-             const std::function<void(const report::Document&)>& keep = {}) {
+             const std::function<void(report::PreviewDialog&)>& in_preview = {}) {
   dad_state& state = quotation();
   state.tipo_relatorio = kind.tipo_relatorio;
   report::ReportSystem system;
@@ -78,7 +39,7 @@ RunTimes run(const ReportKind& kind,
   system.SystemPrinter.Orientation = kind.orientation;
   return run_report(
       system, [&](report::Report& sender) { RvSystem1Print(system, sender, state, kCaptions); },
-      keep);
+      in_preview);
 }
 
 bool checked(benchmark::State& state, const RunTimes& times) {
@@ -131,7 +92,8 @@ BENCHMARK_CAPTURE(BM_PreviewFirstPage, price_check, kPriceCheck)
 
 void BM_RenderPageToPdf(benchmark::State& state, ReportKind kind) {
   report::Document document;
-  if (!checked(state, run(kind, [&](const report::Document& d) { document = d; }))) return;
+  if (!checked(state, run(kind, [&](report::PreviewDialog& p) { document = p.document(); })))
+    return;
   for (auto _ : state) benchmark::DoNotOptimize(report::pdf_bytes(document, {0}));
   state.counters["runs"] = static_cast<double>(document.pages.at(0).runs.size());
 }

@@ -52,16 +52,19 @@ inline bool has_ink(const QImage& image) {
 }
 
 // Runs `system`, whose OnPrint `draw` replaces, and gives the moments the run
-// reached. `keep` receives the previewed document when given.
+// reached. `in_preview`, when given, has the preview once page 1 is painted,
+// as a user would; the dialogs it opens are answered by `answer` (OK when
+// none is given).
 inline RunTimes run_report(report::ReportSystem& system,
                            const std::function<void(report::Report&)>& draw,
-                           const std::function<void(const report::Document&)>& keep = {}) {
+                           const std::function<void(report::PreviewDialog&)>& in_preview = {},
+                           const std::function<int(QDialog&)>& answer = {}) {
   RunTimes times;
   NoPrinters none;
   ScriptedModals modals;
   modals.on_dialog = [&](QDialog& dialog) {
     auto* preview = dynamic_cast<report::PreviewDialog*>(&dialog);
-    if (!preview) return int(QDialog::Accepted);
+    if (!preview) return answer ? answer(dialog) : int(QDialog::Accepted);
     auto* view = preview->findChild<report::PageView*>(QStringLiteral("pageView"));
     PaintCounter counter;
     view->installEventFilter(&counter);
@@ -74,7 +77,7 @@ inline RunTimes run_report(report::ReportSystem& system,
     view->removeEventFilter(&counter);
     times.pages = static_cast<int>(preview->document().pages.size());
     times.page_drawn = counter.paints > 0 && has_ink(view->grab().toImage());
-    if (keep) keep(preview->document());
+    if (in_preview) in_preview(*preview);
     return int(QDialog::Accepted);
   };
   system.OnPrint = [&](report::Report& sender) {

@@ -128,8 +128,9 @@ void PreviewDialog::print() {
     } else if (printer->printRange() == QPrinter::CurrentPage) {
       first = last = page_on_view();
     }
-    print_document(*printer, document_, first, last, printer->copyCount(),
-                   printer->collateCopies());
+    StatusRun status(status_, this);
+    print_document(*printer, document_, first, last, printer->copyCount(), printer->collateCopies(),
+                   [&](int place) { status.step(place); });
   } catch (const std::exception& error) {
     vcl::show_exception(error);
   }
@@ -146,7 +147,9 @@ void PreviewDialog::save_pdf() {
     const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return;
     const int last = static_cast<int>(document_.pages.size()) - 1;
-    report::save_pdf(path, document_, page_sequence(0, last, 1, true));
+    StatusRun status(status_, this);
+    report::save_pdf(path, document_, page_sequence(0, last, 1, true),
+                     [&](int page) { status.step(page); });
   } catch (const std::exception& error) {
     vcl::show_exception(error);
   }

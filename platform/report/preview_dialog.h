@@ -1,11 +1,15 @@
 #pragma once
 // The modal "Report Preview": one page on view at a time (so no page count can
 // make it slow), page navigation, zoom, printing and saving as PDF. The page
-// on view is rendered by the same function as the printed and saved pages.
+// on view is rendered by the same function as the printed and saved pages;
+// those are written and printed under the status window, whose Cancel ends
+// the output and leaves no file and sends no page.
 #include <QDialog>
+#include <utility>
 
 #include "platform/report/document.h"
 #include "platform/report/printers.h"
+#include "platform/report/status_run.h"
 
 class QAbstractButton;
 class QSpinBox;
@@ -23,6 +27,9 @@ class PreviewDialog : public QDialog {
   PreviewDialog(Document document, double zoom, bool allow_print, PrinterChoice printer = {},
                 QWidget* parent = nullptr);
 
+  // How the status window shows while the pages are saved or printed.
+  void set_status(StatusSetup status) { status_ = std::move(status); }
+
   const Document& document() const { return document_; }
   int page_on_view() const;  // 0-based
   double zoom() const;
@@ -34,6 +41,7 @@ class PreviewDialog : public QDialog {
 
   Document document_;
   PrinterChoice chosen_printer_;
+  StatusSetup status_;
   QAbstractButton* first_ = nullptr;
   QAbstractButton* previous_ = nullptr;
   QAbstractButton* next_ = nullptr;

@@ -2,14 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include "platform/report/font_metrics.h"
+#include "platform/report/safe_file_device.h"
 #include "platform/rtl/errors.h"
-#include "platform/rtl/safe_file.h"
 
 namespace report {
 namespace {
@@ -21,11 +22,14 @@ QPageLayout a4_layout(const Document& document) {
       QMarginsF(0, 0, 0, 0));
 }
 
+// One page at a time, so that `before_page` can let events through between
+// pages and end the output.
 void paint_pages(QPagedPaintDevice& device, const Document& document,
-                 const std::vector<int>& sequence) {
+                 const std::vector<int>& sequence, const PageHook& before_page) {
   QPainter painter;
   if (!painter.begin(&device)) throw rtl::Exception("The printer could not start the report");
   for (std::size_t i = 0; i < sequence.size(); ++i) {
+    if (before_page) before_page(static_cast<int>(i) + 1);
     if (i > 0) device.newPage();
     render_page(painter, document, document.pages.at(static_cast<std::size_t>(sequence[i])));
   }
@@ -62,23 +66,32 @@ std::vector<int> page_sequence(int first, int last, int copies, bool collate) {
   return sequence;
 }
 
+// Writes the pages to `output` as a PDF, A4 without margins.
+void write_pdf(QIODevice& output, const Document& document, const std::vector<int>& sequence,
+               const PageHook& before_page) {
+  QPdfWriter writer(&output);
+  writer.setResolution(kMeasureDpi);
+  writer.setTitle(document.title);
+  writer.setPageLayout(a4_layout(document));
+  paint_pages(writer, document, sequence, before_page);
+}
+
 QByteArray pdf_bytes(const Document& document, const std::vector<int>& sequence) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kMeasureDpi);
-    writer.setTitle(document.title);
-    writer.setPageLayout(a4_layout(document));
-    paint_pages(writer, document, sequence);
-  }
+  write_pdf(buffer, document, sequence, {});
   return bytes;
 }
 
-void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence) {
-  const QByteArray bytes = pdf_bytes(document, sequence);
-  rtl::save_file(QFile::encodeName(path).toStdString(), bytes.toStdString());
+void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence,
+              const PageHook& before_page) {
+  SafeFileDevice file(QFile::encodeName(path).toStdString());
+  write_pdf(file, document, sequence, [&](int place) {
+    file.check();  // a failed write ends the output at once, not after the last page
+    if (before_page) before_page(place);
+  });
+  file.commit();
 }
 
 void prepare_printer(QPrinter& printer, const Document& document) {
@@ -88,16 +101,17 @@ void prepare_printer(QPrinter& printer, const Document& document) {
 }
 
 void print_document(QPrinter& printer, const Document& document, int first, int last, int copies,
-                    bool collate) {
+                    bool collate, const PageHook& before_page) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    save_pdf(printer.outputFileName(), document, page_sequence(first, last, copies, collate));
+    save_pdf(printer.outputFileName(), document, page_sequence(first, last, copies, collate),
+             before_page);
   } else if (printer.supportsMultipleCopies()) {
     printer.setCopyCount(copies);
     printer.setCollateCopies(collate);
-    paint_pages(printer, document, page_sequence(first, last, 1, collate));
+    paint_pages(printer, document, page_sequence(first, last, 1, collate), before_page);
   } else {
     printer.setCopyCount(1);
-    paint_pages(printer, document, page_sequence(first, last, copies, collate));
+    paint_pages(printer, document, page_sequence(first, last, copies, collate), before_page);
   }
 }
 

@@ -1,27 +1,17 @@
 #include "platform/report/report_system.h"
 
-#include <QCoreApplication>
 #include <QDialog>
-#include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/report/output_options_dialog.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/report/render.h"
-#include "platform/report/status_window.h"
-#include "platform/rtl/errors.h"
+#include "platform/report/status_run.h"
 #include "platform/vcl/modals.h"
 
 namespace report {
 namespace {
-
-// How often generation lets events through: often enough for the status
-// window to repaint and take Cancel, rarely enough to cost nothing. The clock
-// is read at every drawing operation, so it is the cheap one: the precise
-// clock took a quarter of the recording time.
-constexpr std::int64_t kEventIntervalMs = 40;
 
 // Clears the component's current report when generation ends, however it ends.
 class Generating {
@@ -54,7 +44,9 @@ void ReportSystem::RunReport() {
 
   if (setup.destination() == rdPrinter) {
     const int last = static_cast<int>(document.pages.size()) - 1;
-    print_document(*setup.printer(), document, 0, last, setup.copies(), setup.collate());
+    StatusRun status(status_setup(), owner_);
+    print_document(*setup.printer(), document, 0, last, setup.copies(), setup.collate(),
+                   [&](int place) { status.step(place); });
     return;
   }
   // The preview's setup in "Output Options" holds for this run only.
@@ -63,33 +55,21 @@ void ReportSystem::RunReport() {
                         SystemOptions.testFlag(soAllowPrintFromPreview), setup.printer_choice(),
                         owner_);
   preview.setWindowTitle(TitlePreview);
+  preview.set_status(status_setup());
   if (chosen.FormState == wsMaximized) preview.setWindowState(Qt::WindowMaximized);
   vcl::modals().exec(preview);
 }
 
 void ReportSystem::generate(Document& document) {
-  std::unique_ptr<StatusWindow> status;
-  if (SystemOptions.testFlag(soShowStatus)) {
-    status = std::make_unique<StatusWindow>(TitleStatus, SystemFiler.StatusFormat, owner_);
-    status->show();
-  }
-  InputGuard guard(status.get());
-  std::int64_t events_passed_at = 0;
-  auto let_events_through = [&](int page) {
-    status->show_page(page);
-    QCoreApplication::processEvents();
-    events_passed_at = clock_();
-  };
-  if (status) let_events_through(1);
-
-  Report report(document, [&](int page) {
-    if (!status) return;
-    if (!status->cancelled() && clock_() - events_passed_at >= kEventIntervalMs)
-      let_events_through(page);
-    if (status->cancelled()) throw rtl::EAbort();
-  });
+  StatusRun status(status_setup(), owner_);
+  Report report(document, [&](int page) { status.step(page); });
   Generating current(generating_, report);
   if (OnPrint) OnPrint(report);
+}
+
+StatusSetup ReportSystem::status_setup() const {
+  return StatusSetup{SystemOptions.testFlag(soShowStatus), TitleStatus, SystemFiler.StatusFormat,
+                     clock_};
 }
 
 Report& ReportSystem::BaseReport() {

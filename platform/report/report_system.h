@@ -48,12 +48,11 @@
 //   In every engine window Enter in a number box applies it and presses no
 //   button; the preview and the status window have no default button.
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 #include "platform/report/report.h"
 #include "platform/report/settings.h"
-#include "platform/rtl/coarse_clock.h"
+#include "platform/report/status_run.h"
 
 class QWidget;
 
@@ -61,9 +60,7 @@ namespace report {
 
 class ReportSystem {
  public:
-  // Milliseconds that never go back; generation reads them to let events
-  // through every so often.
-  using Clock = std::function<std::int64_t()>;
+  using Clock = report::Clock;
 
   // `owner` parents the engine's windows (the main window); it may be null.
   explicit ReportSystem(QWidget* owner = nullptr, Clock clock = rtl::coarse_milliseconds);
@@ -71,7 +68,7 @@ class ReportSystem {
   ReportSystem& operator=(const ReportSystem&) = delete;
 
   QString TitleSetup = QStringLiteral("Output Options");
-  QString TitleStatus = QStringLiteral("Report Status");
+  QString TitleStatus = StatusSetup().title;
   QString TitlePreview = QStringLiteral("Report Preview");
   SetupFlags SystemSetups = {ssAllowCopies,      ssAllowCollate,     ssAllowDuplex,
                              ssAllowDestPreview, ssAllowDestPrinter, ssAllowPrinterSetup,
@@ -94,6 +91,8 @@ class ReportSystem {
  private:
   // Step 2: page 1, the status window, the input guard and the callback.
   void generate(Document& document);
+  // The status window as the settings show it, for every stretch of the run.
+  StatusSetup status_setup() const;
 
   QWidget* owner_;
   Clock clock_;

@@ -128,7 +128,7 @@ void SafeFile::discard() noexcept {
   lock_fd_ = -1;
 }
 
-void SafeFile::write(const std::string& bytes) {
+void SafeFile::write(std::string_view bytes) {
   if (fd_ < 0) raise(EBADF);
   if (int err = faults::take(faults::Op::Write)) {
     discard();

@@ -11,6 +11,7 @@
 // removes such leftovers, and never one whose save is still running in another
 // copy of the program.
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
@@ -29,7 +30,7 @@ class SafeFile {
   SafeFile& operator=(const SafeFile&) = delete;
 
   // Appends bytes; a failure raises EInOutError.
-  void write(const std::string& bytes);
+  void write(std::string_view bytes);
   // Appends a line and CR LF.
   void write_line(const std::string& line) { write(line + "\r\n"); }
   // Flushes, syncs, closes and renames over the old file; a failure raises

@@ -5,6 +5,7 @@
 // ScriptedModals it is attached to.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QString>
 #include <deque>
@@ -54,4 +55,11 @@ W* child(QWidget& parent, const char* name) {
   W* widget = parent.findChild<W*>(QString::fromLatin1(name));
   EXPECT_NE(widget, nullptr) << "no widget " << name;
   return widget;
+}
+
+// The engine's "Report Status" window while it is up, or null.
+inline QWidget* status_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("reportStatus")) return w;
+  return nullptr;
 }

@@ -2,13 +2,19 @@
 
 #include <QFile>
 #include <QString>
+#include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "numbered_pages.h"
 #include "pdf_words.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/faults.h"
+#include "support/fault_guard.h"
 #include "support/temp_folder.h"
 #include "test_printers.h"
 
@@ -20,10 +26,6 @@ using report::TextRun;
 
 constexpr double kA4ShortPt = 210 / 25.4 * 72;
 constexpr double kA4LongPt = 297 / 25.4 * 72;
-
-TextRun arial(const QString& text, double x, double y, double points = 10) {
-  return TextRun{text, x, y, QStringLiteral("Arial"), points};
-}
 
 double arial_width(const QString& text, double points) {
   Document scratch;
@@ -37,14 +39,6 @@ PdfText pdf_of(const Document& document, const std::vector<int>& sequence) {
   TempFolder folder;
   report::save_pdf(QStringLiteral("page.pdf"), document, sequence);
   return read_pdf_text(QString::fromStdString((folder.path() / "page.pdf").string()));
-}
-
-// Each page holds the one word "pN", N its 1-based number.
-Document numbered_pages(int count) {
-  Document document;
-  for (int n = 1; n <= count; ++n)
-    document.pages.push_back(Page{{arial(QStringLiteral("p%1").arg(n), 2, 2)}});
-  return document;
 }
 
 std::vector<QString> first_word_of_each_page(const PdfText& pdf) {
@@ -204,6 +198,91 @@ TEST(SavePdf, WritesIntoAnotherFolderAndLeavesNoStrayFile) {
   for (const auto& entry : std::filesystem::directory_iterator(here.path() / "saved"))
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"listagem.pdf"});
+}
+
+std::uintmax_t bytes_in_folder(const std::filesystem::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
+  return bytes;
+}
+
+// The pages reach the new file while later ones are still to be drawn: no
+// copy of the whole file is held in memory.
+TEST(SavePdf, WritesThePagesToTheFileAsTheyAreDrawn) {
+  TempFolder folder;
+  const int count = 200;
+  const Document document = listing_pages(count);
+  std::uintmax_t on_disk_before_last = 0;
+  std::vector<int> places;
+  report::save_pdf(QStringLiteral("listagem.pdf"), document,
+                   report::page_sequence(0, count - 1, 1, true), [&](int place) {
+                     places.push_back(place);
+                     if (place == count) on_disk_before_last = bytes_in_folder(folder.path());
+                   });
+  const std::uintmax_t saved = std::filesystem::file_size("listagem.pdf");
+  EXPECT_GT(on_disk_before_last, saved / 2) << saved << " bytes saved";
+  EXPECT_EQ(places.size(), static_cast<std::size_t>(count));
+  EXPECT_EQ(places.back(), count);
+  EXPECT_EQ(first_word_of_each_page(read_pdf_text(QStringLiteral("listagem.pdf"))),
+            page_words(count));
+  EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
+}
+
+struct SaveFault {
+  const char* name;
+  rtl::faults::Op op;
+  int nth;
+};
+
+class FailedPdfSave : public ::testing::TestWithParam<SaveFault> {};
+
+// A write that fails while the pages are drawn ends the save at the next page
+// with the error, the earlier file whole and no new file left.
+TEST_P(FailedPdfSave, EndsAtTheNextPageAndKeepsTheEarlierFile) {
+  TempFolder folder;
+  FaultGuard guard;
+  TempFolder::write("listagem.pdf", "an older file");
+  const int count = 200;
+  const Document document = listing_pages(count);
+  rtl::faults::fail(GetParam().op, GetParam().nth, ENOSPC);
+  int last_place = 0;
+  try {
+    report::save_pdf(QStringLiteral("listagem.pdf"), document,
+                     report::page_sequence(0, count - 1, 1, true),
+                     [&](int place) { last_place = place; });
+    ADD_FAILURE() << "the save succeeded";
+  } catch (const rtl::EInOutError& error) {
+    EXPECT_EQ(error.code(), rtl::kDiskFull);
+  }
+  EXPECT_TRUE(rtl::faults::struck());
+  EXPECT_LT(last_place, count);
+  EXPECT_EQ(TempFolder::read("listagem.pdf"), "an older file");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedPdfSave,
+                         ::testing::Values(SaveFault{"EarlyWrite", rtl::faults::Op::Write, 40},
+                                           SaveFault{"FirstFlushToDisk", rtl::faults::Op::Flush, 1},
+                                           SaveFault{"SecondFlushToDisk", rtl::faults::Op::Flush,
+                                                     2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the hook throws (the status window's Cancel) ends the save there.
+TEST(SavePdf, AnAbortBetweenPagesLeavesTheEarlierFileAndNoNewOne) {
+  TempFolder folder;
+  TempFolder::write("listagem.pdf", "an older file");
+  const Document document = listing_pages(100);
+  int last_place = 0;
+  EXPECT_THROW(report::save_pdf(QStringLiteral("listagem.pdf"), document,
+                                report::page_sequence(0, 99, 1, true),
+                                [&](int place) {
+                                  last_place = place;
+                                  if (place == 80) throw rtl::EAbort();
+                                }),
+               rtl::EAbort);
+  EXPECT_EQ(last_place, 80);
+  EXPECT_EQ(TempFolder::read("listagem.pdf"), "an older file");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
 }
 
 }  // namespace

@@ -28,12 +28,6 @@ namespace {
 using report::Report;
 using report::ReportSystem;
 
-QWidget* status_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("reportStatus")) return w;
-  return nullptr;
-}
-
 // Chooses a destination in "Output Options" and presses OK.
 DialogScript::Answer choose(const char* destination) {
   return [destination](QDialog& dialog) {

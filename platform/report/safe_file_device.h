@@ -1,0 +1,38 @@
+#pragma once
+// A write-only QIODevice over a safe save, so that Qt's writers stream into
+// the new file as they go instead of into memory. Qt's PDF writer looks at no
+// write's result: the device keeps the first failure, refuses every write
+// after it, and raises it at check() and commit().
+#include <QIODevice>
+#include <exception>
+#include <string>
+
+#include "platform/rtl/safe_file.h"
+
+namespace report {
+
+class SafeFileDevice final : public QIODevice {
+ public:
+  // Creates the new file beside `name` and opens the device for writing; a
+  // failure raises EInOutError and changes nothing.
+  explicit SafeFileDevice(const std::string& name);
+
+  // Raises the write failure kept, if any.
+  void check() const;
+  // check(), then the safe save's commit; a failure raises EInOutError and
+  // leaves the old file as it was. Unless it succeeded, the new file goes
+  // with the device.
+  void commit();
+
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* data, qint64 max_size) override;
+  qint64 writeData(const char* data, qint64 size) override;
+
+ private:
+  rtl::SafeFile file_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace report
