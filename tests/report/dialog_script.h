@@ -60,6 +60,6 @@ W* child(QWidget& parent, const char* name) {
 // The engine's "Report Status" window while it is up, or null.
 inline QWidget* status_window() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("reportStatus")) return w;
+    if (w->objectName() == QStringLiteral("reportStatus") && w->isVisible()) return w;
   return nullptr;
 }

@@ -28,12 +28,6 @@ struct AtSetup {
   QString title;
 };
 
-inline QWidget* status_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("reportStatus") && w->isVisible()) return w;
-  return nullptr;
-}
-
 class ReportCommands : public ::testing::Test {
  protected:
   ReportCommands() { form().set_progress_window(&barra); }
