@@ -30,6 +30,10 @@
 //     vcl::modals().exec, with the preview's setup of step 1; its print dialog starts from the
 //     printer, copies and collation chosen in "Output Options". RunReport returns when it is
 //     closed. Printer: the pages go to the chosen printer and RunReport returns.
+//     The status window of step 2 shows again, page by page, while the pages go
+//     to the printer and while the preview prints or saves them as PDF; its
+//     Cancel ends that output at the next page as in step 2 (a PDF file, also
+//     one printed to, is then not written and an earlier one stays whole).
 //
 // Object names, for tests that answer the dialogs with a script:
 //   "outputOptions" (OutputOptionsDialog): QRadioButton "destPrinter",
