@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <chrono>
+#include <future>
 
 #include "platform/report/font_metrics.h"
 #include "platform/report/safe_file_device.h"
@@ -14,6 +16,8 @@
 
 namespace report {
 namespace {
+
+constexpr std::chrono::milliseconds kWorkPollInterval{10};
 
 QPageLayout a4_layout(const Document& document) {
   return QPageLayout(
@@ -66,6 +70,20 @@ std::vector<int> page_sequence(int first, int last, int copies, bool collate) {
   return sequence;
 }
 
+// Runs `work` on a thread of its own and `meanwhile` on this one every few
+// milliseconds until the work is done. Whatever either throws is raised here,
+// and only once the work has ended, so nothing it uses goes before it.
+void while_working(const std::function<void()>& work, const std::function<void()>& meanwhile) {
+  std::future<void> done = std::async(std::launch::async, work);
+  try {
+    while (done.wait_for(kWorkPollInterval) != std::future_status::ready) meanwhile();
+  } catch (...) {
+    done.wait();
+    throw;
+  }
+  done.get();
+}
+
 // Writes the pages to `output` as a PDF, A4 without margins.
 void write_pdf(QIODevice& output, const Document& document, const std::vector<int>& sequence,
                const PageHook& before_page) {
@@ -91,7 +109,14 @@ void save_pdf(const QString& path, const Document& document, const std::vector<i
     file.check();  // a failed write ends the output at once, not after the last page
     if (before_page) before_page(place);
   });
-  file.commit();
+  // The sync of a large file to a slow medium takes seconds: the hook goes on
+  // meanwhile, and a Cancel then still leaves the earlier file.
+  const int last_place = static_cast<int>(sequence.size());
+  while_working([&] { file.finish(); },
+                [&] {
+                  if (before_page) before_page(last_place);
+                });
+  file.replace();
 }
 
 void prepare_printer(QPrinter& printer, const Document& document) {

@@ -12,9 +12,14 @@ void SafeFileDevice::check() const {
   if (failure_) std::rethrow_exception(failure_);
 }
 
-void SafeFileDevice::commit() {
+void SafeFileDevice::finish() {
   check();
-  file_.commit();
+  file_.finish();
+}
+
+void SafeFileDevice::replace() {
+  check();
+  file_.replace();
 }
 
 qint64 SafeFileDevice::readData(char*, qint64) { return -1; }

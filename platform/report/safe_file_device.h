@@ -2,7 +2,7 @@
 // A write-only QIODevice over a safe save, so that Qt's writers stream into
 // the new file as they go instead of into memory. Qt's PDF writer looks at no
 // write's result: the device keeps the first failure, refuses every write
-// after it, and raises it at check() and commit().
+// after it, and raises it at check() and at the commit's halves.
 #include <QIODevice>
 #include <exception>
 #include <string>
@@ -19,10 +19,13 @@ class SafeFileDevice final : public QIODevice {
 
   // Raises the write failure kept, if any.
   void check() const;
-  // check(), then the safe save's commit; a failure raises EInOutError and
-  // leaves the old file as it was. Unless it succeeded, the new file goes
-  // with the device.
-  void commit();
+  // The safe save's commit in its two halves, each after check(): the slow
+  // one (flush, sync, close), which touches nothing but the new file and so
+  // may run on another thread, and the rename over the old file. A failure
+  // raises EInOutError and leaves the old file as it was; unless both
+  // succeeded, the new file goes with the device.
+  void finish();
+  void replace();
 
   bool isSequential() const override { return true; }
 

@@ -149,7 +149,7 @@ void SafeFile::flush_buffer() {
   buffer_.clear();
 }
 
-void SafeFile::commit() {
+void SafeFile::finish() {
   if (fd_ < 0) raise(EBADF);
   flush_buffer();
   int err = faults::take(faults::Op::Sync);
@@ -158,7 +158,15 @@ void SafeFile::commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0) err = faults::take(faults::Op::Rename);
+  if (err != 0) {
+    discard();
+    raise(err);
+  }
+}
+
+void SafeFile::replace() {
+  if (fd_ >= 0 || temp_.empty()) raise(EBADF);  // not finished, or already gone
+  int err = faults::take(faults::Op::Rename);
   if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
   if (err != 0) {
     discard();

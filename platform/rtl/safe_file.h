@@ -35,7 +35,15 @@ class SafeFile {
   void write_line(const std::string& line) { write(line + "\r\n"); }
   // Flushes, syncs, closes and renames over the old file; a failure raises
   // EInOutError and leaves the old file as it was.
-  void commit();
+  void commit() {
+    finish();
+    replace();
+  }
+  // The two halves of commit(), for a caller that may still give up between
+  // them: the slow one, which flushes, syncs and closes the new file; and the
+  // rename over the old file.
+  void finish();
+  void replace();
 
  private:
   void create_locked_file(unsigned mode);

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "numbered_pages.h"
@@ -281,6 +284,56 @@ TEST(SavePdf, AnAbortBetweenPagesLeavesTheEarlierFileAndNoNewOne) {
                                 }),
                rtl::EAbort);
   EXPECT_EQ(last_place, 80);
+  EXPECT_EQ(TempFolder::read("listagem.pdf"), "an older file");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
+}
+
+// A sync to a slow medium: it ends only once `released` is set (or after five
+// seconds, so that a fault in the code under test fails rather than hangs).
+class SlowSync {
+ public:
+  SlowSync() {
+    rtl::faults::before(rtl::faults::Op::Sync, 1, [this] {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!released && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  }
+  std::atomic<bool> released{false};
+
+ private:
+  FaultGuard guard_;
+};
+
+// The hook goes on while the finished file is synced, so that the windows
+// still repaint and take Cancel then.
+TEST(SavePdf, GoesOnWithTheHookWhileTheFileIsSynced) {
+  TempFolder folder;
+  SlowSync slow;
+  const Document document = listing_pages(3);
+  int calls_at_the_end = 0;
+  report::save_pdf(QStringLiteral("listagem.pdf"), document, {0, 1, 2}, [&](int place) {
+    if (place == 3 && ++calls_at_the_end == 3) slow.released = true;
+  });
+  EXPECT_TRUE(slow.released);
+  EXPECT_EQ(first_word_of_each_page(read_pdf_text(QStringLiteral("listagem.pdf"))), page_words(3));
+  EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
+}
+
+TEST(SavePdf, AnAbortWhileTheFileIsSyncedLeavesTheEarlierFile) {
+  TempFolder folder;
+  TempFolder::write("listagem.pdf", "an older file");
+  SlowSync slow;
+  const Document document = listing_pages(3);
+  int calls_at_the_end = 0;
+  EXPECT_THROW(report::save_pdf(QStringLiteral("listagem.pdf"), document, {0, 1, 2},
+                                [&](int place) {
+                                  if (place == 3 && ++calls_at_the_end == 2) {
+                                    slow.released = true;
+                                    throw rtl::EAbort();
+                                  }
+                                }),
+               rtl::EAbort);
   EXPECT_EQ(TempFolder::read("listagem.pdf"), "an older file");
   EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
 }
