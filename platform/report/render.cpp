@@ -40,6 +40,30 @@ void paint_pages(QPagedPaintDevice& device, const Document& document,
   if (!painter.end()) throw rtl::Exception("The printer could not finish the report");
 }
 
+// Runs `work` on a thread of its own and `meanwhile` on this one every few
+// milliseconds until the work is done. Whatever either throws is raised here,
+// and only once the work has ended, so nothing it uses goes before it.
+void while_working(const std::function<void()>& work, const std::function<void()>& meanwhile) {
+  std::future<void> done = std::async(std::launch::async, work);
+  try {
+    while (done.wait_for(kWorkPollInterval) != std::future_status::ready) meanwhile();
+  } catch (...) {
+    done.wait();
+    throw;
+  }
+  done.get();
+}
+
+// Writes the pages to `device` as a PDF on the sheet `layout`.
+void write_pdf(QIODevice& device, const Document& document, const std::vector<int>& sequence,
+               const QPageLayout& layout, const PageHook& before_page) {
+  QPdfWriter writer(&device);
+  writer.setResolution(kMeasureDpi);
+  writer.setTitle(document.title);
+  writer.setPageLayout(layout);
+  paint_pages(writer, document, sequence, before_page);
+}
+
 }  // namespace
 
 void render_page(QPainter& painter, const Document& document, const Page& page) {
@@ -70,42 +94,18 @@ std::vector<int> page_sequence(int first, int last, int copies, bool collate) {
   return sequence;
 }
 
-// Runs `work` on a thread of its own and `meanwhile` on this one every few
-// milliseconds until the work is done. Whatever either throws is raised here,
-// and only once the work has ended, so nothing it uses goes before it.
-void while_working(const std::function<void()>& work, const std::function<void()>& meanwhile) {
-  std::future<void> done = std::async(std::launch::async, work);
-  try {
-    while (done.wait_for(kWorkPollInterval) != std::future_status::ready) meanwhile();
-  } catch (...) {
-    done.wait();
-    throw;
-  }
-  done.get();
-}
-
-// Writes the pages to `output` as a PDF, A4 without margins.
-void write_pdf(QIODevice& output, const Document& document, const std::vector<int>& sequence,
-               const PageHook& before_page) {
-  QPdfWriter writer(&output);
-  writer.setResolution(kMeasureDpi);
-  writer.setTitle(document.title);
-  writer.setPageLayout(a4_layout(document));
-  paint_pages(writer, document, sequence, before_page);
-}
-
 QByteArray pdf_bytes(const Document& document, const std::vector<int>& sequence) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  write_pdf(buffer, document, sequence, {});
+  write_pdf(buffer, document, sequence, a4_layout(document), {});
   return bytes;
 }
 
 void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence,
               const PageHook& before_page) {
   SafeFileDevice file(QFile::encodeName(path).toStdString());
-  write_pdf(file, document, sequence, [&](int place) {
+  write_pdf(file, document, sequence, a4_layout(document), [&](int place) {
     file.check();  // a failed write ends the output at once, not after the last page
     if (before_page) before_page(place);
   });
