@@ -3,7 +3,7 @@
 // make it slow), page navigation, zoom, printing and saving as PDF. The page
 // on view is rendered by the same function as the printed and saved pages;
 // those are written and printed under the status window, whose Cancel ends
-// the output and leaves no file and sends no page.
+// the output at the next page and leaves no file.
 #include <QDialog>
 #include <utility>
 
