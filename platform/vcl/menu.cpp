@@ -23,6 +23,29 @@ bool find_path(const QList<QAction*>& actions, const QKeySequence& key,
   return false;
 }
 
+// Applies the bar's shortcut rule to every key pressed in the bar's window.
+// It is an object of its own because the bar, which Qt also makes an
+// application event filter for its Alt key handling, takes itself out of the
+// application's filters after every Alt use.
+class ShortCutFilter final : public QObject {
+ public:
+  explicit ShortCutFilter(MainMenu* menu) : QObject(menu), menu_(menu) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  // Keys reach the focused component, or the window itself when none has the
+  // focus; the shortcuts come before either.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+           static_cast<QWidget*>(watched)->window() == menu_->window() &&
+           menu_->isShortCut(static_cast<QKeyEvent&>(*event));
+  }
+
+ private:
+  MainMenu* const menu_;
+};
+
 }  // namespace
 
 MenuItem::MenuItem(const QString& name, const QString& caption, const QString& hint,
@@ -37,7 +60,7 @@ void MenuItem::click() {
   if (isEnabled() && OnClick) run_command(OnClick);
 }
 
-MainMenu::MainMenu(QWidget* window) : QMenuBar(window) { qApp->installEventFilter(this); }
+MainMenu::MainMenu(QWidget* window) : QMenuBar(window) { new ShortCutFilter(this); }
 
 MenuItem* MainMenu::addItem(const QString& name, const QString& caption, const QString& hint) {
   auto* item = new MenuItem(name, caption, hint, this);
@@ -73,15 +96,6 @@ bool MainMenu::isShortCut(const QKeyEvent& key) {
   const std::vector<MenuItem*> path = findShortCut(pressed);
   for (MenuItem* item : path) item->click();
   return !path.empty();
-}
-
-bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
-  // Keys reach the focused component, or the window itself when none has the
-  // focus; the shortcuts come before either.
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == window())
-    return isShortCut(static_cast<QKeyEvent&>(*event));
-  return QMenuBar::eventFilter(watched, event);
 }
 
 }  // namespace vcl

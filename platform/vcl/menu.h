@@ -58,9 +58,6 @@ class MainMenu : public QMenuBar {
   // carries the key, which is then consumed.
   bool isShortCut(const QKeyEvent& key);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // The items from the bar down to the first one that carries `key`, empty if none does.
   std::vector<MenuItem*> findShortCut(const QKeySequence& key) const;

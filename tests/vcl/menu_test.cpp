@@ -11,6 +11,7 @@
 #include <QTest>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/errors.h"
@@ -129,6 +130,42 @@ TEST(MenuShortCut, KeysOfAnotherWindowAreLeftAlone) {
   QTest::keyClick(&other, Qt::Key_X);
   EXPECT_TRUE(w.ran.empty());
   EXPECT_EQ(other.text(), QStringLiteral("x"));
+}
+
+// The bar takes itself out of the application's event filters after an Alt
+// use; the shortcuts must not go with it.
+TEST(MenuShortCut, SurvivesEveryAltUseOfTheBar) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  } cases[] = {
+      {"Alt+letter opens a menu, Esc closes it",
+       {{Qt::Key_B, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+      {"Alt+letter, then the letter of an item", {{Qt::Key_B, Qt::AltModifier}, {Qt::Key_F, {}}}},
+      {"Alt+letter of a bar item with a command", {{Qt::Key_R, Qt::AltModifier}}},
+      {"Alt alone, twice", {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_Alt, Qt::NoModifier}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuWindow w;
+    w.second->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    for (const auto& [key, modifiers] : c.keys) {
+      QWidget* popup = QApplication::activePopupWidget();
+      QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+      QCoreApplication::processEvents();
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    w.field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.field);
+    w.ran.clear();
+    w.field->setText("copiar");
+    w.field->selectAll();
+    QGuiApplication::clipboard()->setText("antes");
+    w.press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w.ran, (Names{"Bar1", "Second1"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+    EXPECT_EQ(w.field->text(), QStringLiteral("copiar"));
+  }
 }
 
 TEST(MenuItem, RunsItsCommandOnlyWhenEnabled) {

@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QTimer>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "entry_window.h"
 #include "main_window.h"
 #include "platform/vcl/edit.h"
 #include "platform/vcl/memo.h"
@@ -126,6 +129,78 @@ TEST(MainWindowKeys, CtrlCAndCtrlROpenNothingAndCopyNothing) {
       EXPECT_TRUE(w.form->isVisible());
     }
   }
+}
+
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// Keys as a user types them: into an open menu when there is one. The window
+// system gives the input back to the main window when a menu or the progress
+// window closes; the offscreen platform does not, so this hands it back.
+void type(EntryWindow& w, const Keys& keys) {
+  for (const auto& [key, modifiers] : keys) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      QTest::keyClick(popup, key, modifiers);
+    else
+      w.press(key, modifiers);
+    QCoreApplication::processEvents();
+    if (!QApplication::activePopupWidget() && !w.form().isActiveWindow()) w.reactivate();
+  }
+}
+
+const std::string kTable =
+    "1,1,CANETA,UNIDADE,3.000,,0.0000\r\n"
+    "2,1,LAPIS,CAIXA,1.000,MARCA,12.5000\r\n";
+
+// The menu bar leaves the application's event filters after any Alt use; the
+// shortcut rule must stay.
+TEST(MainWindowKeys, CtrlCCopiesNothingAfterAnAltUseOfTheMenus) {
+  struct Row {
+    const char* name;
+    Keys keys;
+    const char* field;
+  } rows[] = {
+      {"Alt+C, T: the search field", {{Qt::Key_C, Qt::AltModifier}, {Qt::Key_T, {}}}, "ed_cod_ent"},
+      {"Alt+C, N: the search field", {{Qt::Key_C, Qt::AltModifier}, {Qt::Key_N, {}}}, "ed_cod_ent"},
+      {"Alt+A: the help memo", {{Qt::Key_A, Qt::AltModifier}}, "Memo1"},
+      {"Alt+C, C, price, Enter: the brand field",
+       {{Qt::Key_C, Qt::AltModifier}, {Qt::Key_C, {}}, {Qt::Key_1, {}}, {Qt::Key_Return, {}}},
+       "marca"},
+      {"Alt+R, Esc, Alt+C, T: the search field",
+       {{Qt::Key_R, Qt::AltModifier},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_C, Qt::AltModifier},
+        {Qt::Key_T, {}}},
+       "ed_cod_ent"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EntryWindow w(kTable);
+    type(w, r.keys);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->objectName(), QString::fromLatin1(r.field));
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+      field->setText("ALFA");
+      field->selectAll();
+    } else {
+      w.form().Memo1->selectAll();
+    }
+    QGuiApplication::clipboard()->setText("antes");
+    w.press(Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+  }
+}
+
+TEST(MainWindowKeys, CtrlSStillEndsTheProgramAfterAnAltUseOfTheMenus) {
+  EntryWindow w(kTable);
+  type(w, {{Qt::Key_A, Qt::AltModifier}, {Qt::Key_Escape, {}}});
+  ASSERT_TRUE(w.form().Memo1->isHidden());
+  EXPECT_TRUE(loop_ends_after([&] { w.press(Qt::Key_S, Qt::ControlModifier); }));
+  EXPECT_FALSE(w.form().isVisible());
 }
 
 TEST(MainWindowKeys, AltWithTheMarkedLetterOpensABarItemsMenu) {
