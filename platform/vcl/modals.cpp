@@ -17,6 +17,9 @@ class QtModals final : public Modals {
     box.setWindowTitle(request.caption);
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    // The texts come from the files and the fields as well: markup in them is
+    // text, and only a line break breaks the line.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (request.icon) {
       case MessageIcon::Information:
