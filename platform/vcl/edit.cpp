@@ -10,28 +10,44 @@
 #include "platform/vcl/key_press.h"
 
 namespace vcl {
-namespace {
 
-// Upper case as a validator, because QLineEdit runs it on every change of the
-// text, typed, pasted or assigned alike. A letter whose capital Windows-1252
-// cannot hold ("ß", "µ") stays as it is.
-class UpperCase final : public QValidator {
+// The edit's rules for its text as a validator, because QLineEdit runs it on
+// every change of the text, typed, pasted or assigned alike.
+// - One line, held as shown: QLineEdit shows a line break or any control
+//   character but Tab as a blank, so the edit holds that blank; a CR LF is one
+//   line break. What is shown is then what the program reads and stores.
+// - In upper case, a letter whose capital Windows-1252 cannot hold ("ß", "µ")
+//   stays as it is.
+class TextRules final : public QValidator {
  public:
   using QValidator::QValidator;
 
-  State validate(QString& input, int& /*cursor*/) const override {
-    for (QChar& c : input) {
-      const QChar upper = c.toUpper();
-      if (fits_ansi(upper)) c = upper;
+  bool upper_case = false;
+
+  State validate(QString& input, int& cursor) const override {
+    const int typed_cursor = cursor;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      QChar c = input[i];
+      if (c == QChar('\r') && i + 1 < input.size() && input[i + 1] == QChar('\n')) {
+        if (i < typed_cursor) --cursor;
+        continue;
+      }
+      if (c.unicode() < 0x20 && c != QChar('\t')) c = QChar(' ');
+      if (upper_case) {
+        const QChar upper = c.toUpper();
+        if (fits_ansi(upper)) c = upper;
+      }
+      input[kept++] = c;
     }
+    input.truncate(kept);
     return Acceptable;
   }
 };
 
-}  // namespace
-
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+Edit::Edit(QWidget* parent) : QLineEdit(parent), rules_(new TextRules(this)) {
   setMaxLength(std::numeric_limits<int>::max());
+  setValidator(rules_);
   connect(this, &QLineEdit::textChanged, this, &Edit::text_changed_to);
 }
 
@@ -39,14 +55,9 @@ std::string Edit::bytes() const { return to_ansi(text()); }
 
 void Edit::set_bytes(const std::string& text) { setText(from_ansi(text)); }
 
-void Edit::set_upper_case(bool on) {
-  if (on == upper_case()) return;
-  const QValidator* old = validator();
-  setValidator(on ? new UpperCase(this) : nullptr);
-  delete old;
-}
+void Edit::set_upper_case(bool on) { rules_->upper_case = on; }
 
-bool Edit::upper_case() const { return dynamic_cast<const UpperCase*>(validator()) != nullptr; }
+bool Edit::upper_case() const { return rules_->upper_case; }
 
 // QLineEdit also reports a change to a text that upper case turns back into
 // the one it held; only a real change runs OnChange.

@@ -13,6 +13,9 @@
 //   Ctrl+Insert, Shift+Delete) bypass it and act as in any edit; so does the
 //   context menu. Characters composed with dead keys pass through it too. A
 //   character that Windows-1252 cannot hold cannot be typed.
+// - It holds one line as it shows it: each line break (CR LF, CR or LF) and
+//   every other control character but Tab, typed, pasted or assigned, becomes
+//   a blank, so what it shows is what the program reads.
 // - In upper case, every character typed, pasted or assigned is turned into
 //   its upper-case letter where Windows-1252 has one ("ç" becomes "Ç").
 // - Getting the focus other than by a mouse click selects the whole text;
@@ -27,6 +30,8 @@
 #include <string>
 
 namespace vcl {
+
+class TextRules;
 
 class Edit : public QLineEdit {
   Q_OBJECT
@@ -57,6 +62,7 @@ class Edit : public QLineEdit {
   // The edit's own handling of a key the hook left; true when it took it.
   bool apply_key(QKeyEvent& e);
 
+  TextRules* const rules_;
   QString last_text_;
   bool focus_resumes_ = false;  // the focus left with the window or to a popup
 };

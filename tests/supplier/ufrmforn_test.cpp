@@ -148,10 +148,12 @@ TEST_F(SupplierDialog, OkTestsTheNameFirstThenTheNumber) {
     modals.messages.clear();
     dialog.edtForn->set_bytes(e.fornecedor);
     dialog.edtCNPJ->set_bytes(e.numero);
+    // The field holds a control character other than Tab as a blank.
+    const std::string fornecedor = dialog.edtForn->bytes();
     dialog.btnTesta->click();
     EXPECT_EQ(texts_shown(), e.messages);
     EXPECT_TRUE(open());
-    EXPECT_EQ(dialog.edtForn->bytes(), e.fornecedor);
+    EXPECT_EQ(dialog.edtForn->bytes(), fornecedor);
     EXPECT_EQ(dialog.edtCNPJ->bytes(), e.numero);
   }
 }

@@ -348,6 +348,62 @@ TEST(EditUpperCase, CanBeSwitchedOff) {
   EXPECT_EQ(edit.bytes(), "abc");
 }
 
+// QLineEdit shows a line break and every control character but Tab as a
+// blank; the edit holds that blank, so what it shows is what it holds.
+TEST(EditText, HoldsEachLineBreakAndControlCharacterAsTheBlankItShows) {
+  const struct {
+    const char* name;
+    QString given;
+    std::string held;
+  } cases[] = {
+      {"LF", QStringLiteral("A\nB"), "A B"},
+      {"CR", QStringLiteral("A\rB"), "A B"},
+      {"CR LF is one line break", QStringLiteral("A\r\nB"), "A B"},
+      {"LF CR is two", QStringLiteral("A\n\rB"), "A  B"},
+      {"a line end at the end", QStringLiteral("ALFA\r\n"), "ALFA "},
+      {"Tab stays", QStringLiteral("B\tC"), "B\tC"},
+      {"other control characters",
+       QString::fromLatin1("A\x01\x1A\x1B"
+                           "B"),
+       "A   B"},
+      {"a text without any", QStringLiteral("12,5 X"), "12,5 X"},
+  };
+  const struct {
+    const char* name;
+    std::function<void(vcl::Edit&, const QString&)> put;
+  } roads[] = {
+      {"Shift+Insert",
+       [](vcl::Edit& edit, const QString& given) {
+         clipboard().setText(given);
+         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+       }},
+      {"Ctrl+V",
+       [](vcl::Edit& edit, const QString& given) {
+         clipboard().setText(given);
+         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"the context menu's paste",
+       [](vcl::Edit& edit, const QString& given) {
+         clipboard().setText(given);
+         edit.paste();
+       }},
+      {"an assignment", [](vcl::Edit& edit, const QString& given) { edit.setText(given); }},
+  };
+  for (bool upper : {false, true}) {
+    for (const auto& road : roads) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(road.name) + ", " + c.name + (upper ? ", upper case" : ""));
+        Counted counted;
+        counted.edit.set_upper_case(upper);
+        road.put(counted.edit, c.given);
+        EXPECT_EQ(counted.edit.bytes(), c.held);
+        EXPECT_EQ(counted.edit.displayText(), counted.edit.text());
+        EXPECT_EQ(counted.changes, 1);
+      }
+    }
+  }
+}
+
 TEST(EditText, IsWindows1252Bytes) {
   vcl::Edit edit;
   edit.set_bytes("\x80 \xE7\xE3o");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entry_window.h"
+#include "platform/vcl/ansi.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/label.h"
 
@@ -183,6 +184,36 @@ TEST(BrandField, TheKeyboardRoadWalksEveryProductAndLeavesThroughVoltar) {
     EXPECT_EQ(w.form().vr_unitario->text(), row.price);
     EXPECT_EQ(w.form().marca->text(), row.brand);
     w.click(w.form().prox);
+  }
+}
+
+// A pasted brand reads back from the working file as the field showed it and
+// the table held it.
+TEST(BrandField, APastedBrandReadsBackAsItShowed) {
+  const struct {
+    const char* name;
+    QString pasted;
+    QString shown;
+  } cases[] = {
+      {"LF and Tab", QStringLiteral("A\nB\tC"), QStringLiteral("A B\tC")},
+      {"a line copied with its CR LF", QStringLiteral("alfa\r\n"), QStringLiteral("ALFA ")},
+      {"lines of a list", QStringLiteral("x\ry\r\nz"), QStringLiteral("X Y Z")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryWindow w(kTable);
+    w.cotacao_geral();
+    w.type("3");
+    w.press(Qt::Key_Return);
+    ASSERT_EQ(w.focused(), w.form().marca);
+    paste(w, c.pasted);
+    EXPECT_EQ(w.form().marca->text(), c.shown);
+    EXPECT_EQ(w.form().marca->displayText(), c.shown);
+    EXPECT_EQ(vcl::from_ansi(w.form().state.produtos[0].marca.str()), c.shown);
+    w.press(Qt::Key_Escape);
+    w.cotacao_geral();
+    EXPECT_EQ(w.form().marca->text(), c.shown);
+    EXPECT_EQ(vcl::from_ansi(w.form().state.produtos[0].marca.str()), c.shown);
   }
 }
 
