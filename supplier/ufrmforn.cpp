@@ -9,6 +9,7 @@
 #include "data/blank_bytes.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/component.h"
+#include "platform/vcl/focus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/key_codes.h"
 #include "platform/vcl/modals.h"
@@ -62,7 +63,7 @@ TfrmForn::TfrmForn(QWidget* owner)
   setTabOrder(edtCNPJ, btnOk);
   setTabOrder(btnOk, btnCancelar);
   setTabOrder(btnCancelar, btnTesta);
-  edtForn->setFocus();
+  vcl::give_focus(edtForn);
 
   edtCNPJ->OnKeyPress = [this](char& key) { edtCNPJKeyPress(key); };
   connect(btnTesta, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include "platform/vcl/button.h"
 #include "platform/vcl/component.h"
 #include "platform/vcl/edit.h"
+#include "platform/vcl/focus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
@@ -231,7 +232,7 @@ void TForm1::show_product_entry() {
   set_shown(entry_components_, true);
   anterior->setEnabled(state.atual != 0);
   prox->setEnabled(state.atual != state.total_produtos - 1);
-  vr_unitario->setFocus();
+  vcl::give_focus(vr_unitario);
 }
 
 // What sets the two searches apart: the help value, the search field's place,
@@ -260,7 +261,7 @@ void TForm1::show_search(const SearchLook& look) {
   lab_cod_ent->set_caption(QString::fromUtf8(look.prompt));
   ed_cod_ent->setStatusTip(QString::fromUtf8(look.hint));
   set_shown(search_components_, true);
-  ed_cod_ent->setFocus();
+  vcl::give_focus(ed_cod_ent);
 }
 
 void TForm1::show_search_by_code() {

@@ -4,6 +4,7 @@
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/edit.h"
+#include "platform/vcl/focus.h"
 #include "platform/vcl/key_codes.h"
 #include "platform/vcl/label.h"
 #include "window/form1.h"
@@ -37,7 +38,7 @@ void TForm1::vr_unitarioKeyPress(char& Key) {
   if (Key == kEsc) volta->click();
   if (!price_character(Key)) Key = 0;
   if (Key == kEnter) {
-    marca->setFocus();
+    vcl::give_focus(marca);
     // Shows the price as it was read; the change handler reads it back.
     if (const TProduto* produto = current_product())
       vr_unitario->set_bytes(price_form(produto->valor_unitario));
@@ -48,9 +49,9 @@ void TForm1::vr_unitarioKeyPress(char& Key) {
 void TForm1::marcaKeyPress(char& Key) {
   if (Key == kEnter) {
     if (prox->isEnabled())
-      prox->setFocus();
+      vcl::give_focus(prox);
     else
-      volta->setFocus();
+      vcl::give_focus(volta);
     marcaChange();
   } else if (Key == kEsc) {
     marcaChange();

@@ -9,6 +9,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/edit.h"
+#include "platform/vcl/focus.h"
 #include "platform/vcl/key_codes.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
@@ -99,6 +100,6 @@ void TForm1::open_found_product() {
 // Enter only moves to "Buscar produto", which a second Enter presses; Esc on
 // the button does nothing.
 void TForm1::ed_cod_entKeyPress(char& Key) {
-  if (Key == vcl::kEnter) bt_busca_prd_nome->setFocus();
+  if (Key == vcl::kEnter) vcl::give_focus(bt_busca_prd_nome);
   if (Key == vcl::kEsc) show_header_display();
 }

@@ -10,6 +10,7 @@
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/label.h"
+#include "support/focus_frame.h"
 
 namespace {
 
@@ -150,6 +151,32 @@ TEST(BrandField, EnterMovesToProximoThenEnterShowsTheNextProduct) {
   EXPECT_EQ(w.form().state.atual, 1);
   EXPECT_EQ(w.focused(), w.form().vr_unitario);
   EXPECT_EQ(w.form().vr_unitario->selectedText(), QStringLiteral("  12,5000"));
+}
+
+// The program's own focus moves are keyboard moves: the button that the next
+// Enter presses shows its focus frame, as it would after a Tab.
+TEST(BrandField, TheButtonEnterMovesToShowsItsFocusFrame) {
+  const struct {
+    const char* name;
+    std::string table;
+    std::function<QWidget*(TForm1&)> button;
+  } rows[] = {
+      {"a next product: Proximo", kTable, [](TForm1& f) -> QWidget* { return f.prox; }},
+      {"the last product: Voltar", "1,1,CANETA,UNIDADE,3.000,,0.0000\r\n",
+       [](TForm1& f) -> QWidget* { return f.volta; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EntryWindow w(row.table);
+    w.cotacao_geral();
+    w.type("12,5");
+    w.press(Qt::Key_Return);
+    w.type("alfa");
+    w.press(Qt::Key_Return);
+    QWidget* button = row.button(w.form());
+    ASSERT_EQ(w.focused(), button);
+    EXPECT_TRUE(shows_focus_frame(*button));
+  }
 }
 
 // Every product priced with the keyboard alone, the last one ending on

@@ -14,6 +14,7 @@
 #include "platform/vcl/button.h"
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
+#include "support/focus_frame.h"
 
 namespace {
 
@@ -193,6 +194,16 @@ TEST_F(Search, EnterMovesToTheButtonWithoutSearching) {
   EXPECT_FALSE(w.barra.isVisible());
   expect_search_state(3);
   EXPECT_EQ(form().ed_cod_ent->bytes(), "12");
+}
+
+// The program's own focus move is a keyboard move: the button that the next
+// Enter presses shows its focus frame, as it would after a Tab.
+TEST_F(Search, TheButtonEnterMovesToShowsItsFocusFrame) {
+  choose(Kind::Name);
+  w.type("CANETA");
+  w.press(Qt::Key_Return);
+  ASSERT_EQ(w.focused(), form().bt_busca_prd_nome);
+  EXPECT_TRUE(shows_focus_frame(*form().bt_busca_prd_nome));
 }
 
 TEST_F(Search, EscOnTheButtonDoesNothing) {
