@@ -43,6 +43,8 @@ OutputOptionsDialog::OutputOptionsDialog(const QString& title, SetupFlags setups
       vcl::named(new QLabel(printer_ ? printer_chosen_ : QStringLiteral("No printer is installed"),
                             destination),
                  "printerName");
+  // The queue's name is the printing system's: shown as it is, never as markup.
+  printer_name_->setTextFormat(Qt::PlainText);
   printer_setup_ =
       vcl::named(new QPushButton(QStringLiteral("Printer Setup..."), destination), "printerSetup");
   to_preview_ = vcl::named(new QRadioButton(QStringLiteral("Preview"), destination), "destPreview");

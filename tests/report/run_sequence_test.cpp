@@ -93,6 +93,25 @@ TEST_F(RunReport, CancelInOutputOptionsEndsTheRunSilently) {
   EXPECT_EQ(status_window(), nullptr);
 }
 
+// A queue's name is the system's, not ours: markup in it is text.
+TEST_F(RunReport, OutputOptionsShowsThePrintersNameAsPlainText) {
+  class MarkupPrinter final : public InstalledPrinters {
+   public:
+    QStringList names() const override { return {QStringLiteral("<b>Sala</b>&amp;1")}; }
+    std::unique_ptr<QPrinter> open(const QString&) const override {
+      return pdf_printer(QStringLiteral("unused.pdf"));
+    }
+  } printer;
+  script.then(QStringLiteral("outputOptions"), [](QDialog& dialog) {
+    const auto* name = child<QLabel>(dialog, "printerName");
+    EXPECT_EQ(name->text(), QStringLiteral("<b>Sala</b>&amp;1"));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    return int(QDialog::Rejected);
+  });
+  system.RunReport();
+  EXPECT_EQ(script.shown, std::vector<QString>{QStringLiteral("outputOptions")});
+}
+
 TEST_F(RunReport, PreviewShowsTheRecordedPagesMaximisedAtTheZoom) {
   NoPrinters none;
   system.SystemPreview.FormState = report::wsMaximized;
