@@ -2,45 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/vcl/application.h"
+#include "support/real_message_box.h"
 
 namespace {
-
-// What the real box showed, read while it was open.
-struct ShownBox {
-  bool opened = false;
-  QString caption;
-  QString text;
-  Qt::TextFormat box_format = Qt::AutoText;
-  Qt::TextFormat label_format = Qt::AutoText;
-};
-
-// Opens a real box through the real modals, reads it from the message loop
-// and closes it with Esc, as a user would.
-ShownBox shown_by(const std::function<void()>& ask) {
-  vcl::set_modals(nullptr);
-  ShownBox shown;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    shown.opened = true;
-    shown.caption = box->windowTitle();
-    shown.text = box->text();
-    shown.box_format = box->textFormat();
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-      shown.label_format = label->textFormat();
-    box->reject();
-  });
-  ask();
-  return shown;
-}
 
 // Texts from a file or typed by the user are shown as they are: markup in them
 // is text, and only CR breaks the line.
@@ -67,7 +35,7 @@ TEST(RealMessageBox, ShowsOutsideTextAsPlainText) {
   };
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.name);
-    const ShownBox shown = shown_by(b.ask);
+    const ShownBox shown = real_box_shown_by(b.ask);
     ASSERT_TRUE(shown.opened);
     EXPECT_EQ(shown.caption, b.caption);
     EXPECT_EQ(shown.text, b.text);

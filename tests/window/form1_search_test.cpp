@@ -15,6 +15,7 @@
 #include "platform/vcl/label.h"
 #include "platform/vcl/memo.h"
 #include "support/focus_frame.h"
+#include "support/real_message_box.h"
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST_F(Search, EachTextFindsItsProductOrSaysItIsNotThere) {
       EXPECT_EQ(form().state.marcador, 0);
       expect_header_display();
     }
+  }
+}
+
+// The real box on screen shows the text as typed, markup and all.
+TEST_F(Search, TheNotFoundBoxShowsTheTextAsTyped) {
+  const struct {
+    Kind kind;
+    QString typed;
+    QString text;
+  } cases[] = {
+      {Kind::Name, "<h1>nada", "O Nome <H1>NADA\n" + kNotFound},
+      {Kind::Code, "12<b>x</b>", QString::fromUtf8("O Código 12<B>X</B>\n") + kNotFound},
+      {Kind::Name, "A&AMP;B <BR> C", "O Nome A&AMP;B <BR> C\n" + kNotFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    const ShownBox shown = real_box_shown_by([&] { search(c.kind, c.typed); });
+    ASSERT_TRUE(shown.opened);
+    EXPECT_EQ(shown.caption, QStringLiteral("Error"));
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.label_format, Qt::PlainText);
+    expect_header_display();
   }
 }
 
