@@ -24,13 +24,14 @@ void TForm1::create_help_commands() {
 // slowly; a file that cannot be read raises its error before the memo is
 // touched, so the memo stays as it was. A removal that splits a line break
 // leaves half of it, which the memo, as in a loaded file, takes as a line
-// break of its own. The view starts at the section's top, wherever the
-// insertion point lies.
+// break of its own: the insertion point is counted in the text so loaded, where
+// that half is two characters. The view starts at the section's top, wherever
+// the insertion point lies.
 void TForm1::Ajuda1Click() {
   std::string text = vcl::Memo::loadedText(rtl::read_whole_file(kHelpFile));
   const std::size_t insertion = cut_help_section(text, state.modo_ajuda);
   Memo1->loadText(text);
-  Memo1->setSelStart(static_cast<int>(insertion));
+  Memo1->setSelStart(static_cast<int>(vcl::Memo::loadedText(text.substr(0, insertion)).size()));
   Memo1->show();
   Memo1->setFocus();
   Memo1->verticalScrollBar()->setValue(0);

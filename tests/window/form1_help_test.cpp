@@ -108,6 +108,33 @@ TEST_F(Help, ACutInsideALineBreakLeavesALineBreak) {
   EXPECT_EQ(form().Memo1->text(), slice(text, 0, 1479) + "\r\n" + slice(text, 11480, 12000));
 }
 
+// Cells of ten characters that name their own offset: "0002210x. " starts at
+// 2210, so the blank at 2219 is the last character the entry section keeps
+// before the one at 3220.
+std::string numbered_cells(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string cell = std::to_string(i * 10);
+    text += std::string(7 - cell.size(), '0') + cell + "x. ";
+  }
+  return text;
+}
+
+// The first removal of the entry section leaves the LF of a CR LF, which the
+// memo holds as a whole line break: the insertion point still lies where the
+// second removal joined the text, after the blank.
+TEST_F(Help, AfterAHalfLineBreakTheInsertionPointStaysAtTheLastRemoval) {
+  std::string text = numbered_cells(400);
+  text.replace(1479, 2, "\r\n");
+  TempFolder::write("LEIAME.TXT", text);
+  window.show();
+  show_help(2);
+  QTest::keyClicks(form().Memo1, "#");
+  const std::string shown = form().Memo1->text();
+  EXPECT_EQ(shown.substr(0, 2), "\r\n");
+  EXPECT_NE(shown.find("0002210x. #0003220x. "), std::string::npos) << shown.substr(700, 80);
+}
+
 TEST_F(Help, TheSampleDisketteHasTheHelpOfEachScreen) {
   window.show();
   const struct {
