@@ -2,9 +2,12 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/rtl/text_reader.h"
 #include "platform/vcl/ansi.h"
@@ -12,6 +15,31 @@
 #include "platform/vcl/key_press.h"
 
 namespace vcl {
+
+namespace {
+
+// The toolkit lays out a block of the document whole, and reads it whole again
+// at every paint, the caret's blink included: a line longer than this is held
+// as several blocks, pieces that go on the same line of the text. A piece ends
+// after a blank when one lies in its second half, so its words stay whole.
+constexpr qsizetype kPieceLength = 32 * 1024;
+
+// The user state of a block that goes on the line of the block before it.
+constexpr int kGoesOnTheLine = 1;
+
+bool goes_on_the_line(const QTextBlock& block) {
+  return block.isValid() && block.userState() == kGoesOnTheLine;
+}
+
+// Where the piece of `line` that starts at `start` ends.
+qsizetype piece_end(QStringView line, qsizetype start) {
+  const qsizetype end = start + kPieceLength;
+  if (end >= line.size()) return line.size();
+  const qsizetype blank = line.lastIndexOf(u' ', end - 1);
+  return blank >= end - kPieceLength / 2 ? blank + 1 : end;
+}
+
+}  // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -36,9 +64,30 @@ std::string Memo::loadedText(std::string_view bytes) {
 }
 
 void Memo::loadText(std::string_view bytes) {
-  QString text = from_ansi(loadedText(bytes));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setPlainText(text);
+  const QString loaded = from_ansi(loadedText(bytes));
+  QString held;
+  held.reserve(loaded.size());
+  std::vector<int> pieces;  // the numbers of the blocks that go on a line
+  int blocks = 0;
+  for (qsizetype start = 0;;) {
+    qsizetype end = loaded.indexOf(QLatin1String("\r\n"), start);
+    const bool last = end < 0;
+    if (last) end = loaded.size();
+    const QStringView line = QStringView(loaded).mid(start, end - start);
+    qsizetype piece = 0;
+    for (qsizetype next; (next = piece_end(line, piece)) < line.size(); piece = next) {
+      held += line.mid(piece, next - piece);
+      held += u'\n';
+      pieces.push_back(++blocks);
+    }
+    held += line.mid(piece);
+    if (last) break;
+    held += u'\n';
+    ++blocks;
+    start = end + 2;
+  }
+  setPlainText(held);
+  for (int number : pieces) document()->findBlockByNumber(number).setUserState(kGoesOnTheLine);
 }
 
 qreal Memo::wrapWidth() const {
@@ -66,12 +115,24 @@ std::vector<std::string> Memo::displayedLines() const {
   return lines;
 }
 
+QString Memo::held_text(int from, int to) const {
+  QString text;
+  for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+       block = block.next()) {
+    if (block.position() > from && !goes_on_the_line(block)) text += u'\n';
+    const int start = std::max(from - block.position(), 0);
+    const int end = std::min(to - block.position(), block.length() - 1);
+    text += block.text().mid(start, end - start);
+  }
+  // A line break typed with Shift+Enter lies inside a block.
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
 std::string Memo::text() const {
-  // The raw text keeps a no-break space, which the plain text turns into a blank.
-  QString raw = document()->toRawText();
-  raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  raw.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return to_ansi(raw);
+  QString text = held_text(0, document()->characterCount() - 1);
+  text.replace(u'\n', QLatin1String("\r\n"));
+  return to_ansi(text);
 }
 
 void Memo::setSelStart(int offset) {
@@ -83,18 +144,60 @@ void Memo::setSelStart(int offset) {
       cursor.setPosition(block.position() + offset);
       break;
     }
-    offset -= length + 2;
-    if (offset < 0 && block.next().isValid()) {
-      cursor.setPosition(block.next().position());
+    const QTextBlock next = block.next();
+    if (!next.isValid()) break;
+    offset -= length + (goes_on_the_line(next) ? 0 : 2);
+    if (offset < 0) {
+      cursor.setPosition(next.position());
       break;
     }
   }
   setTextCursor(cursor);
 }
 
+QMimeData* Memo::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  auto* data = new QMimeData;
+  data->setText(held_text(cursor.selectionStart(), cursor.selectionEnd()));
+  return data;
+}
+
+void Memo::step_over_piece_break(const QKeyEvent& e) {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) return;
+  const bool back = e.key() == Qt::Key_Backspace || e.matches(QKeySequence::DeleteStartOfWord);
+  const bool forward = e.matches(QKeySequence::Delete) || e.matches(QKeySequence::DeleteEndOfWord);
+  if (back && cursor.atBlockStart() && goes_on_the_line(cursor.block())) {
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+  } else if (forward && cursor.atBlockEnd() && goes_on_the_line(cursor.block().next())) {
+    cursor.movePosition(QTextCursor::NextCharacter);
+  } else {
+    return;
+  }
+  setTextCursor(cursor);
+}
+
+void Memo::keeping_piece_marks(const std::function<void()>& edit) {
+  const int start = textCursor().selectionStart();
+  const QTextBlock blocks[] = {document()->findBlock(std::max(start - 1, 0)),
+                               document()->findBlock(start)};
+  const std::pair<int, int> marks[] = {{blocks[0].position(), blocks[0].userState()},
+                                       {blocks[1].position(), blocks[1].userState()}};
+  edit();
+  for (const auto& [position, state] : marks) {
+    QTextBlock block = document()->findBlock(position);
+    if (block.position() == position) block.setUserState(state);
+  }
+}
+
 bool Memo::apply_key(QKeyEvent& e) {
-  QPlainTextEdit::keyPressEvent(&e);
+  step_over_piece_break(e);
+  keeping_piece_marks([&] { QPlainTextEdit::keyPressEvent(&e); });
   return e.isAccepted();
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+  keeping_piece_marks([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
 void Memo::keyPressEvent(QKeyEvent* e) {
@@ -103,7 +206,10 @@ void Memo::keyPressEvent(QKeyEvent* e) {
 
 void Memo::inputMethodEvent(QInputMethodEvent* e) {
   input_method(
-      e, OnKeyPress, [this](QInputMethodEvent& rest) { QPlainTextEdit::inputMethodEvent(&rest); },
+      e, OnKeyPress,
+      [this](QInputMethodEvent& rest) {
+        keeping_piece_marks([&] { QPlainTextEdit::inputMethodEvent(&rest); });
+      },
       [this](QKeyEvent& k) { return apply_key(k); });
 }
 

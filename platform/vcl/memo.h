@@ -4,6 +4,11 @@
 // it. Its lines can be read back as it displays them, which is how a text file
 // is read line by line through it. Its hint, if any, is a status tip.
 //
+// A line of a loaded text longer than some 32,000 characters is held in pieces
+// that wrap each on its own, so a piece ends its screen line: the memo takes a
+// text of one long line as fast as one of many lines, and does not lay that
+// line out again at every blink of its caret.
+//
 // Its text is counted as Windows counts it, every line break as the two
 // characters CR LF; OnKeyPress sees every typed character before the memo
 // applies it, as an edit's does (platform/vcl/edit.h).
@@ -49,9 +54,24 @@ class Memo : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  // What is copied or cut: the selected text, with no break between the pieces
+  // of a long line.
+  QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   bool apply_key(QKeyEvent& e);
+  // Backspace at the start of a piece of a long line, or Delete at the end of
+  // one, takes the character beyond the break between the pieces, which is no
+  // character of the text: the insertion point steps over that break first.
+  void step_over_piece_break(const QKeyEvent& e);
+  // An edit that joins two blocks leaves the joined one the mark of the later
+  // block, where it starts as the earlier one did: the marks of the blocks
+  // about the insertion point are put back after `edit`.
+  void keeping_piece_marks(const std::function<void()>& edit);
+  // The text between two positions of the document, every line break as LF,
+  // the pieces of a long line joined.
+  QString held_text(int from, int to) const;
   // The width the text wraps at: the viewport's, less the document's margins.
   qreal wrapWidth() const;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QPlainTextDocumentLayout>
@@ -304,6 +306,142 @@ TEST(MemoKeyPress, InputMethodTextGoesThroughTheHook) {
   QCoreApplication::sendEvent(&memo, &composed);
   EXPECT_EQ(seen, "\xE9");
   EXPECT_EQ(memo.text(), "\xE9");
+}
+
+// A line of some 200,000 characters, words and blanks, and where the memo holds
+// it: the toolkit lays out and paints a block of its document whole.
+class MemoLongLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shape_as_help(memo);
+    memo.loadText("UN Unidade\r\n" + line + "\r\nCX Caixa");
+  }
+
+  // The blocks that hold the long line, the second block of the document on.
+  std::vector<QTextBlock> pieces() const {
+    std::vector<QTextBlock> blocks;
+    for (QTextBlock b = memo.document()->begin().next(); b.isValid() && b.next().isValid();
+         b = b.next())
+      blocks.push_back(b);
+    return blocks;
+  }
+
+  // Puts the insertion point at the start of the piece `n` of the long line.
+  void to_piece(std::size_t n) {
+    QTextCursor cursor(pieces().at(n));
+    memo.setTextCursor(cursor);
+  }
+
+  // Where the memo's text parts from the expected one, not the 200,000
+  // characters of both.
+  static ::testing::AssertionResult same_text(const std::string& shown,
+                                              const std::string& expected) {
+    if (shown == expected) return ::testing::AssertionSuccess();
+    const auto at = std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
+    const std::size_t i = static_cast<std::size_t>(at.first - shown.begin());
+    return ::testing::AssertionFailure()
+           << "sizes " << shown.size() << " and " << expected.size() << ", first difference at "
+           << i << ": \"" << shown.substr(i, 20) << "\" for \"" << expected.substr(i, 20) << '"';
+  }
+
+  const std::string line = words(20'000);
+  const std::string text = "UN Unidade\r\n" + line + "\r\nCX Caixa";
+  vcl::Memo memo;
+};
+
+TEST_F(MemoLongLine, IsHeldInPiecesThatEndAfterABlank) {
+  const std::vector<QTextBlock> blocks = pieces();
+  ASSERT_GT(blocks.size(), 1u);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(blocks[i].length() - 1, 32 * 1024);
+    if (i + 1 < blocks.size()) {
+      EXPECT_TRUE(blocks[i].text().endsWith(u' '));
+    }
+  }
+}
+
+TEST_F(MemoLongLine, KeepsTheTextAndItsLines) {
+  EXPECT_TRUE(same_text(memo.text(), text));
+  const Lines lines = memo.displayedLines();
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "UN Unidade");
+  EXPECT_EQ(lines.back(), "CX Caixa");
+  EXPECT_TRUE(same_text(join(Lines(lines.begin() + 1, lines.end() - 1)), line));
+}
+
+TEST_F(MemoLongLine, CountsNoCharacterBetweenItsPieces) {
+  const std::size_t first = static_cast<std::size_t>(pieces()[0].length() - 1);
+  const std::size_t offset = 12 + first + 5;  // five characters into the second piece
+  memo.setSelStart(static_cast<int>(offset));
+  QTest::keyClicks(&memo, "#");
+  EXPECT_TRUE(same_text(memo.text(), std::string(text).insert(offset, "#")));
+}
+
+// Each edit at the start of the second piece, and what it makes of the text,
+// given as the offset of that start in the text.
+struct PieceEdit {
+  const char* name;
+  std::function<void(QWidget*)> edit;
+  std::function<std::string(std::string, std::size_t)> expected;
+};
+
+class MemoPieceEdits : public MemoLongLine, public ::testing::WithParamInterface<PieceEdit> {};
+
+TEST_P(MemoPieceEdits, ActOnTheTextAsOneLine) {
+  const std::size_t start = 12 + static_cast<std::size_t>(pieces()[0].length() - 1);
+  to_piece(1);
+  GetParam().edit(&memo);
+  EXPECT_TRUE(same_text(memo.text(), GetParam().expected(text, start)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, MemoPieceEdits,
+    ::testing::Values(PieceEdit{"BackspaceTakesTheBlankBefore", click(Qt::Key_Backspace),
+                                [](std::string t, std::size_t at) { return t.erase(at - 1, 1); }},
+                      PieceEdit{"DeleteAtThePieceEndTakesTheCharacterAfter",
+                                [](QWidget* w) {
+                                  QTest::keyClick(w, Qt::Key_Left);
+                                  QTest::keyClick(w, Qt::Key_Delete);
+                                  QTest::keyClick(w, Qt::Key_Delete);
+                                },
+                                [](std::string t, std::size_t at) { return t.erase(at, 2); }},
+                      PieceEdit{"EnterBreaksTheLineThere", click(Qt::Key_Return),
+                                [](std::string t, std::size_t at) { return t.insert(at, "\r\n"); }},
+                      PieceEdit{"EnterAtTheEndOfALineBreaksOnlyThere",
+                                [](QWidget* w) {
+                                  QTest::keyClick(w, Qt::Key_Down, Qt::ControlModifier);
+                                  QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+                                  QTest::keyClick(w, Qt::Key_Return);
+                                },
+                                [](std::string t, std::size_t) { return t + "\r\n"; }},
+                      PieceEdit{
+                          "BackspaceJoinsTheNextLineToTheLastPiece",
+                          [](QWidget* w) {
+                            QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+                            QTest::keyClick(w, Qt::Key_Home);
+                            QTest::keyClick(w, Qt::Key_Backspace);
+                          },
+                          [](std::string t, std::size_t) { return t.erase(t.size() - 10, 2); }},
+                      PieceEdit{"CutAndPasteGiveTheTextBack",
+                                [](QWidget* w) {
+                                  QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+                                  QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+                                  QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+                                  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+                                },
+                                [](std::string t, std::size_t) { return t; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemoLongLine, CopiesNoLineBreakBetweenItsPieces) {
+  const QTextBlock second = pieces()[1];
+  QTextCursor cursor(second);
+  cursor.setPosition(second.position() - 3);
+  cursor.setPosition(second.position() + 2, QTextCursor::KeepAnchor);
+  memo.setTextCursor(cursor);
+  QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+  const QString expected = second.previous().text().right(2) + second.text().left(2);
+  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ const HelpFile kFiles[] = {
     {"lone CR lines", replace_line_ends(crlf_lines(1500), "\r"), crlf_lines(1500)},
     {"NUL inside", marked_text(2000) + '\0' + marked_text(5000), marked_text(2000)},
     {"1 MB of LF lines", replace_line_ends(crlf_lines(110'000), "\n"), crlf_lines(110'000)},
+    {"one line of 100 KB", marked_text(100'000), marked_text(100'000)},
 };
 
 TEST_F(Help, EachHelpValueShowsItsSection) {
