@@ -1,14 +1,16 @@
 // The help memo on a 10 MB help file: the time from the read of the file to
-// the first screen painted, for ordinary lines and for one single line, then
-// what the memo does while it sits with its caret blinking (paints, and
-// processor time per second of idle), and the process's peak memory.
+// the first screen painted, for ordinary lines, lines of 4,000 characters and
+// one single line, then what the memo does while it sits with its caret
+// blinking (paints, the area they cover, and processor time per second of
+// idle), and the resident memory before the case and at its peak.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "data/help_sections.h"
@@ -20,8 +22,9 @@ namespace {
 
 constexpr std::size_t kHelpSize = 10'000'000;
 
-// Sentences of ordinary words, as a long help text holds them.
-std::string words(std::size_t size, const char* line_end) {
+// Sentences of ordinary words, as a long help text holds them, in lines of
+// about `width` characters; 0 makes one line.
+std::string words(std::size_t size, std::size_t width) {
   static const char* const kWords[] = {"Digite", "o",       "valor",     "unitario",
                                        "do",     "produto", "e",         "tecle",
                                        "Enter",  "para",    "confirmar."};
@@ -30,8 +33,8 @@ std::string words(std::size_t size, const char* line_end) {
   std::size_t word = 0, column = 0;
   while (text.size() < size) {
     const std::string next = kWords[word++ % std::size(kWords)];
-    if (line_end && column + next.size() > 70) {
-      text += line_end;
+    if (width && column + next.size() > width) {
+      text += "\r\n";
       column = 0;
     } else if (column) {
       text += ' ';
@@ -43,11 +46,7 @@ std::string words(std::size_t size, const char* line_end) {
   return text;
 }
 
-const std::string& help_text(bool one_line) {
-  static const std::string lines = words(kHelpSize, "\r\n");
-  static const std::string line = words(kHelpSize, nullptr);
-  return one_line ? line : lines;
-}
+std::string help_text(std::size_t width) { return words(kHelpSize, width); }
 
 // Counts the memo's paints and the area they cover.
 class PaintCounter : public QObject {
@@ -72,10 +71,16 @@ double cpu_seconds() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-double peak_rss_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
+// The peak of the process's resident memory is set back to what it holds now,
+// so each case shows its own.
+void reset_peak_rss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A field of the process's status in kB ("VmRSS:", "VmHWM:"), in MB.
+double status_mb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024;
+  return 0;
 }
 
 // The help as "&Ajuda" shows it, shaped as the main window's memo.
@@ -83,21 +88,23 @@ void show_help(vcl::Memo& memo, const std::string& file, int modo_ajuda) {
   std::string text = vcl::Memo::loadedText(rtl::read_whole_file(file));
   const std::size_t insertion = cut_help_section(text, modo_ajuda);
   memo.loadText(text);
-  memo.setSelStart(static_cast<int>(insertion));
+  memo.setSelStart(static_cast<int>(vcl::Memo::loadedText(text.substr(0, insertion)).size()));
   memo.show();
   memo.activateWindow();
   memo.setFocus();
 }
 
-// arg 0: ordinary lines, 1: a single line; arg 1: the help value.
+// arg 0: the width of the lines, 0 for a single line; arg 1: the help value.
 void BM_HelpShown(benchmark::State& state) {
-  const bool one_line = state.range(0) != 0;
   const std::string file = "bench_leiame.txt";
   {
+    const std::string text = help_text(static_cast<std::size_t>(state.range(0)));
     FILE* out = std::fopen(file.c_str(), "wb");
-    std::fwrite(help_text(one_line).data(), 1, help_text(one_line).size(), out);
+    std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);
   }
+  state.counters["start_rss_MB"] = status_mb("VmRSS:");
+  reset_peak_rss();
   for (auto _ : state) {
     vcl::Memo memo;
     memo.setGeometry(0, 0, 533, 359);
@@ -119,17 +126,12 @@ void BM_HelpShown(benchmark::State& state) {
     state.counters["idle_paints_per_s"] = counter.paints;
     state.counters["idle_painted_px_per_s"] = double(counter.pixels);
   }
-  state.counters["peak_rss_MB"] = peak_rss_mb();
+  state.counters["peak_rss_MB"] = status_mb("VmHWM:");
   std::remove(file.c_str());
 }
 BENCHMARK(BM_HelpShown)
-    ->ArgNames({"one_line", "modo_ajuda"})
-    ->Args({0, 1})
-    ->Args({0, 2})
-    ->Args({0, 4})
-    ->Args({1, 1})
-    ->Args({1, 2})
-    ->Args({1, 4})
+    ->ArgNames({"line_width", "modo_ajuda"})
+    ->ArgsProduct({{70, 4000, 0}, {1, 2, 4}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
