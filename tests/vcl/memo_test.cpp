@@ -408,13 +408,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](std::string t, std::size_t at) { return t.erase(at, 2); }},
                       PieceEdit{"EnterBreaksTheLineThere", click(Qt::Key_Return),
                                 [](std::string t, std::size_t at) { return t.insert(at, "\r\n"); }},
-                      PieceEdit{"EnterAtTheEndOfALineBreaksOnlyThere",
+                      PieceEdit{"EnterAtThePieceEndBreaksTheLineThere",
                                 [](QWidget* w) {
-                                  QTest::keyClick(w, Qt::Key_Down, Qt::ControlModifier);
-                                  QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+                                  QTest::keyClick(w, Qt::Key_Left);
                                   QTest::keyClick(w, Qt::Key_Return);
                                 },
-                                [](std::string t, std::size_t) { return t + "\r\n"; }},
+                                [](std::string t, std::size_t at) { return t.insert(at, "\r\n"); }},
                       PieceEdit{
                           "BackspaceJoinsTheNextLineToTheLastPiece",
                           [](QWidget* w) {
