@@ -33,9 +33,9 @@ class Memo : public QPlainTextEdit {
   static std::string loadedText(std::string_view bytes);
 
   // The lines as the memo displays them, in Windows-1252: each line of the text
-  // broken where the word wrap breaks it at the memo's present width, a broken
-  // line keeping its blanks at the break. An empty last line, after the text's
-  // final line end, is not counted.
+  // broken where the word wrap breaks it at the memo's present width and where
+  // a piece of a long line ends, a broken line keeping its blanks at the break.
+  // An empty last line, after the text's final line end, is not counted.
   std::vector<std::string> displayedLines() const;
 
   // The text in Windows-1252, every line break as CR LF.
