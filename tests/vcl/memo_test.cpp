@@ -370,6 +370,12 @@ TEST_F(MemoLongLine, KeepsTheTextAndItsLines) {
   EXPECT_TRUE(same_text(join(Lines(lines.begin() + 1, lines.end() - 1)), line));
 }
 
+TEST_F(MemoLongLine, BreaksItsLinesWhereTheMemoShowsTheBreaks) {
+  memo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+  EXPECT_EQ(screen_lines(memo), memo.displayedLines());
+}
+
 TEST_F(MemoLongLine, CountsNoCharacterBetweenItsPieces) {
   const std::size_t first = static_cast<std::size_t>(pieces()[0].length() - 1);
   const std::size_t offset = 12 + first + 5;  // five characters into the second piece
