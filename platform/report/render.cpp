@@ -119,9 +119,14 @@ void save_pdf(const QString& path, const Document& document, const std::vector<i
   file.replace();
 }
 
+// The sheet and the orientation are set one by one: a whole layout with no
+// margins is refused by a printer with an unprintable border, which then
+// keeps its own default sheet and orientation. In full-page mode the margins
+// the printer keeps move nothing: (0, 0) stays the sheet's corner.
 void prepare_printer(QPrinter& printer, const Document& document) {
   printer.setFullPage(true);
-  printer.setPageLayout(a4_layout(document));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(a4_layout(document).orientation());
   printer.setDocName(document.title);
 }
 

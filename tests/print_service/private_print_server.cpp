@@ -1,0 +1,160 @@
+#include "print_service/private_print_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+// The print service's programs live in sbin, which a user's PATH may lack.
+QString find_program(const QString& name) {
+  const QString on_path = QStandardPaths::findExecutable(name);
+  if (!on_path.isEmpty()) return on_path;
+  return QStandardPaths::findExecutable(name,
+                                        {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+}
+
+void write_text(const QString& path, const QString& text) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text.toUtf8());
+}
+
+constexpr int kStartSeconds = 20;
+constexpr int kPrintSeconds = 60;
+
+}  // namespace
+
+PrivatePrintServer::PrivatePrintServer()
+    : folder_(QDir::tempPath() + QStringLiteral("/tamirel-cups-XXXXXX")),
+      cupsd_(find_program(QStringLiteral("cupsd"))) {
+  if (!installed() || !folder_.isValid()) return;
+  // The clients read the server's name once, at their first use: it must be
+  // set before anything in this process asks for a printer.
+  qputenv("CUPS_SERVER", QFile::encodeName(folder_.filePath(QStringLiteral("cups.sock"))));
+  qputenv("CUPS_SERVERROOT", QFile::encodeName(folder_.path()));
+  qunsetenv("LPDEST");
+  qunsetenv("PRINTER");
+  write_configuration();
+}
+
+PrivatePrintServer::~PrivatePrintServer() { stop(); }
+
+void PrivatePrintServer::write_configuration() const {
+  for (const char* sub : {"spool", "cache", "state", "log", "tmp", "out"})
+    QDir(folder_.path()).mkpath(QString::fromLatin1(sub));
+  // The filters may run as another user: the spool's temporary folder and
+  // the printed files' folder take anyone's files.
+  for (const char* open : {"tmp", "out"})
+    QFile::setPermissions(folder_.filePath(QString::fromLatin1(open)),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOther | QFileDevice::ExeOther);
+  const QString root = folder_.path();
+  write_text(
+      folder_.filePath(QStringLiteral("cupsd.conf")),
+      QStringLiteral("Listen %1/cups.sock\n"
+                     "Browsing No\n"
+                     "WebInterface No\n"
+                     "DefaultAuthType None\n"
+                     "LogLevel warn\n"
+                     "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                     "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+          .arg(root));
+  write_text(folder_.filePath(QStringLiteral("cups-files.conf")),
+             QStringLiteral("FileDevice Yes\n"
+                            "ServerRoot %1\n"
+                            "RequestRoot %1/spool\n"
+                            "CacheDir %1/cache\n"
+                            "StateDir %1/state\n"
+                            "TempDir %1/tmp\n"
+                            "Printcap %1/printcap\n"
+                            "ErrorLog %1/log/error_log\n"
+                            "AccessLog %1/log/access_log\n"
+                            "PageLog %1/log/page_log\n")
+                 .arg(root));
+}
+
+QString PrivatePrintServer::start() {
+  if (!installed()) return QStringLiteral("cupsd is not installed");
+  if (!folder_.isValid()) return QStringLiteral("no temporary folder: ") + folder_.errorString();
+  if (server_.state() == QProcess::NotRunning) {
+    server_.setProcessChannelMode(QProcess::MergedChannels);
+    server_.start(cupsd_, {QStringLiteral("-f"), QStringLiteral("-c"),
+                           folder_.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                           folder_.filePath(QStringLiteral("cups-files.conf"))});
+    if (!server_.waitForStarted())
+      return QStringLiteral("cupsd did not start: ") + server_.errorString();
+  }
+  const QDeadlineTimer deadline(kStartSeconds * 1000);
+  QString answer;
+  while (!deadline.hasExpired()) {
+    answer = command(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    if (answer.isEmpty()) return {};
+    if (server_.state() == QProcess::NotRunning)
+      return QStringLiteral("cupsd ended: ") + QString::fromLocal8Bit(server_.readAll());
+    QThread::msleep(100);
+  }
+  return QStringLiteral("cupsd does not answer: ") + answer;
+}
+
+void PrivatePrintServer::stop() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  if (!server_.waitForFinished(kStartSeconds * 1000)) {
+    server_.kill();
+    server_.waitForFinished();
+  }
+}
+
+void PrivatePrintServer::add_queue(const QString& name) {
+  const QString failed =
+      command(QStringLiteral("lpadmin"),
+              {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+               QStringLiteral("file://") + output_of(name), QStringLiteral("-m"),
+               QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
+               QStringLiteral("PageSize=A4")});
+  if (failed.isEmpty()) command(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
+QString PrivatePrintServer::output_of(const QString& queue) const {
+  return folder_.filePath(QStringLiteral("out/") + queue + QStringLiteral(".ps"));
+}
+
+QString PrivatePrintServer::command(const QString& program, const QStringList& arguments) const {
+  const QString path = find_program(program);
+  if (path.isEmpty()) return program + QStringLiteral(" is not installed");
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(path, arguments);
+  if (!process.waitForFinished(kPrintSeconds * 1000)) {
+    process.kill();
+    process.waitForFinished();
+    return program + QStringLiteral(" did not finish");
+  }
+  const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+  return program + QStringLiteral(": ") + (said.isEmpty() ? QStringLiteral("failed") : said);
+}
+
+QString PrivatePrintServer::jobs_of(const QString& queue) const {
+  QProcess process;
+  process.start(find_program(QStringLiteral("lpstat")),
+                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
+  process.waitForFinished(kPrintSeconds * 1000);
+  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+bool PrivatePrintServer::wait_until_printed(const QString& queue) const {
+  const QDeadlineTimer deadline(kPrintSeconds * 1000);
+  while (!deadline.hasExpired()) {
+    QProcess process;
+    process.start(find_program(QStringLiteral("lpstat")), {QStringLiteral("-o"), queue});
+    process.waitForFinished(kPrintSeconds * 1000);
+    if (process.exitCode() == 0 && process.readAllStandardOutput().trimmed().isEmpty()) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
