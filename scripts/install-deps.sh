@@ -4,10 +4,10 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets;
 # Xvfb and xdotool run the program on a display of its own that a test ends. The print
 # service's server, its commands, the filters of its generic PostScript driver and ghostscript run
-# the tests that print to a real queue.
+# the tests that print to a real queue; the report engine links the service's client library.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 poppler-utils
   clang libclang-rt-dev xvfb xdotool cups cups-client cups-daemon cups-filters
-  cups-filters-core-drivers ghostscript)
+  cups-filters-core-drivers ghostscript libcups2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,16 +1,19 @@
 #include "platform/report/render.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <chrono>
 #include <future>
 
 #include "platform/report/font_metrics.h"
+#include "platform/report/print_job.h"
 #include "platform/report/safe_file_device.h"
 #include "platform/rtl/errors.h"
 
@@ -62,6 +65,20 @@ void write_pdf(QIODevice& device, const Document& document, const std::vector<in
   writer.setTitle(document.title);
   writer.setPageLayout(layout);
   paint_pages(writer, document, sequence, before_page);
+}
+
+// A queue of the print service is given the pages as a PDF job of our own, on
+// the sheet the printer is set to, so that its answer can be read.
+void print_to_queue(QPrinter& printer, const Document& document, const std::vector<int>& sequence,
+                    const PageHook& before_page) {
+  QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/tamirel-print-XXXXXX.pdf"));
+  if (!spool.open()) throw rtl::Exception("The printer could not start the report");
+  const QPageLayout sheet(printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
+                          QMarginsF(0, 0, 0, 0));
+  write_pdf(spool, document, sequence, sheet, before_page);
+  if (!spool.flush() || spool.error() != QFileDevice::NoError)
+    throw rtl::Exception("The printer could not finish the report");
+  submit_print_job(printer, spool.fileName());
 }
 
 }  // namespace
@@ -135,6 +152,10 @@ void print_document(QPrinter& printer, const Document& document, int first, int 
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     save_pdf(printer.outputFileName(), document, page_sequence(first, last, copies, collate),
              before_page);
+  } else if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    print_to_queue(printer, document, page_sequence(first, last, 1, collate), before_page);
   } else if (printer.supportsMultipleCopies()) {
     printer.setCopyCount(copies);
     printer.setCollateCopies(collate);

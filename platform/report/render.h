@@ -41,10 +41,12 @@ void save_pdf(const QString& path, const Document& document, const std::vector<i
 // the job's name.
 void prepare_printer(QPrinter& printer, const Document& document);
 
-// Prints pages first..last (0-based). A printer that makes copies itself is
-// given the count; otherwise the copies are sent as pages. A printer set to
-// print to a PDF file writes it through save_pdf. `before_page` runs before
-// each page sent.
+// Prints pages first..last (0-based). A queue of the print service gets them
+// as one job that makes the copies itself, and a job it does not take throws
+// (submit_print_job); a cancelled run sends no job. Another printer that makes
+// copies itself is given the count; otherwise the copies are sent as pages. A
+// printer set to print to a PDF file writes it through save_pdf. `before_page`
+// runs before each page drawn.
 void print_document(QPrinter& printer, const Document& document, int first, int last, int copies,
                     bool collate, const PageHook& before_page = {});
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/report/report_system.h"
+#include "platform/rtl/errors.h"
 #include "print_service/printed_sheets.h"
 #include "print_service/private_print_server.h"
 #include "report/dialog_script.h"
@@ -91,14 +93,24 @@ void expect_sheet_holds_page(const PrintedSheet& printed, const PrintedSheet& pa
                      << box_text(printed.ink_top_at_right_edge()) << ")";
 }
 
-class PrintService : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server = new PrivatePrintServer; }
-  static void TearDownTestSuite() {
+// One server for the whole program: the print clients in this process read
+// its address once, at their first use.
+class PrintServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { server = new PrivatePrintServer; }
+  void TearDown() override {
     delete server;
     server = nullptr;
   }
+  static PrivatePrintServer* server;
+};
 
+PrivatePrintServer* PrintServerEnvironment::server = nullptr;
+const auto* const print_server_environment =
+    ::testing::AddGlobalTestEnvironment(new PrintServerEnvironment);
+
+class PrintService : public ::testing::Test {
+ protected:
   void SetUp() override {
     if (!server->installed())
       GTEST_SKIP() << "\n*** cupsd is not installed: the reports were NOT printed to a real print"
@@ -107,7 +119,7 @@ class PrintService : public ::testing::Test {
     // queue of its own.
     ASSERT_EQ(server->start().toStdString(), "");
     queue = QStringLiteral("Laser%1").arg(++queues_made);
-    server->add_queue(queue);
+    ASSERT_EQ(server->add_queue(queue).toStdString(), "");
     ASSERT_EQ(server->jobs_of(queue).toStdString(), "");
   }
 
@@ -150,7 +162,7 @@ class PrintService : public ::testing::Test {
       expect_sheet_holds_page(printed[i], pages[i], static_cast<int>(i) + 1);
   }
 
-  static PrivatePrintServer* server;
+  static inline PrivatePrintServer*& server = PrintServerEnvironment::server;
   static int queues_made;
   QString queue;
   TempFolder folder;
@@ -158,7 +170,6 @@ class PrintService : public ::testing::Test {
   DialogScript script{modals};
 };
 
-PrivatePrintServer* PrintService::server = nullptr;
 int PrintService::queues_made = 0;
 
 struct Sheet {
@@ -206,5 +217,83 @@ INSTANTIATE_TEST_SUITE_P(Orientations, PrintedReport,
                          ::testing::Values(Sheet{"Landscape", report::poLandScape},
                                            Sheet{"Portrait", report::poPortrait}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Refusal {
+  const char* name;
+  // What happens to the print service while "Output Options" is open.
+  std::function<void(PrivatePrintServer&, const QString& queue)> meanwhile;
+  const char* reason;
+};
+
+class RefusedJob : public PrintService, public ::testing::WithParamInterface<Refusal> {};
+
+// A job that does not reach its queue is no printed report: the run ends in
+// the error box with what the print service said, and no job waits anywhere.
+TEST_P(RefusedJob, EndsTheRunSayingTheReportWasNotPrinted) {
+  const Refusal& refusal = GetParam();
+  QString message;
+  try {
+    print_through_output_options(
+        report::poLandScape, [](Report& r) { corner_marks(r, true, 2); },
+        [&] { refusal.meanwhile(*server, queue); });
+    ADD_FAILURE() << "reported as printed";
+  } catch (const rtl::Exception& error) {
+    message = QString::fromLatin1(error.what());
+  }
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not printed on %1. ").arg(queue)))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QLatin1String(refusal.reason))) << message.toStdString();
+  ASSERT_EQ(server->start().toStdString(), "");
+  EXPECT_EQ(server->jobs_of(queue).toStdString(), "");
+  EXPECT_FALSE(QFile::exists(server->output_of(queue)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, RefusedJob,
+    ::testing::Values(
+        Refusal{"ServerStopped", [](PrivatePrintServer& s, const QString&) { s.stop(); },
+                "The print service does not answer."},
+        Refusal{"QueueDisabled",
+                [](PrivatePrintServer& s, const QString& queue) {
+                  EXPECT_EQ(s.command(QStringLiteral("cupsdisable"), {queue}).toStdString(), "");
+                },
+                "The printer is stopped."},
+        Refusal{"QueueRejecting",
+                [](PrivatePrintServer& s, const QString& queue) {
+                  EXPECT_EQ(s.command(QStringLiteral("cupsreject"), {queue}).toStdString(), "");
+                },
+                "not accepting jobs"},
+        Refusal{
+            "PrinterRemoved",
+            [](PrivatePrintServer& s, const QString& queue) {
+              EXPECT_EQ(
+                  s.command(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}).toStdString(),
+                  "");
+            },
+            "does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// From the preview the box shows over it, and the preview goes on.
+TEST_F(PrintService, APrintFromThePreviewToAStoppedServerShowsTheErrorBox) {
+  report::ReportSystem system;
+  system.DefaultDest = report::rdPreview;
+  system.OnPrint = [](Report& r) { corner_marks(r, false, 1); };
+  script.then(QStringLiteral("outputOptions"), [](QDialog&) { return int(QDialog::Accepted); });
+  script.then(QStringLiteral("reportPreview"), [](QDialog& preview) {
+    child<QPushButton>(preview, "printReport")->click();
+    return int(QDialog::Accepted);
+  });
+  script.then(QStringLiteral("printDialog"), [](QDialog&) {
+    server->stop();
+    return int(QDialog::Accepted);
+  });
+  system.RunReport();
+  EXPECT_TRUE(script.finished());
+  ASSERT_EQ(modals.messages.size(), 1u);
+  EXPECT_EQ(modals.messages[0].icon, vcl::MessageIcon::Error);
+  EXPECT_EQ(modals.messages[0].text,
+            QStringLiteral("The report was not printed on %1. The print service does not answer.")
+                .arg(queue));
+}
 
 }  // namespace

@@ -109,14 +109,15 @@ void PrivatePrintServer::stop() {
   }
 }
 
-void PrivatePrintServer::add_queue(const QString& name) {
+QString PrivatePrintServer::add_queue(const QString& name) {
   const QString failed =
       command(QStringLiteral("lpadmin"),
               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                QStringLiteral("file://") + output_of(name), QStringLiteral("-m"),
                QStringLiteral("drv:///sample.drv/generic.ppd"), QStringLiteral("-o"),
                QStringLiteral("PageSize=A4")});
-  if (failed.isEmpty()) command(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+  if (!failed.isEmpty()) return failed;
+  return command(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
 }
 
 QString PrivatePrintServer::output_of(const QString& queue) const {

@@ -22,8 +22,9 @@ class PrivatePrintServer {
   QString start();
   void stop();
 
-  // A queue of the generic PostScript driver on A4, made the default.
-  void add_queue(const QString& name);
+  // A queue of the generic PostScript driver on A4, made the default; empty
+  // when it was added, else the complaint.
+  QString add_queue(const QString& name);
   // The file the queue prints to.
   QString output_of(const QString& queue) const;
   // Runs one of the print service's commands (lpadmin, cupsdisable, ...)
