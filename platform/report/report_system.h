@@ -8,6 +8,7 @@
 //   render.h         one render function for preview, printer and PDF file
 //   output_options_dialog.h, status_window.h, preview_dialog.h   the windows
 //   printers.h       the seam to the system's printing service
+//   print_job.h      a print job handed to the printing service, and its answer
 //
 // RunReport, in this order:
 //  1. "Output Options" (TitleSetup) runs modally through vcl::modals().exec:
