@@ -4,15 +4,11 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QString>
-#include <cmath>
 #include <functional>
 #include <string>
 
-#include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/report/report_system.h"
 #include "platform/rtl/errors.h"

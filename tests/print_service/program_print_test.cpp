@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <string>
 
 #include "platform/report/preview_dialog.h"
