@@ -11,8 +11,9 @@ struct PrintedSheet {
   QSizeF size_cm;
   QRectF ink_cm;  // from the sheet's top-left corner; null on a blank sheet
 
-  // The ink as read with the sheet turned a quarter to the left or right,
-  // so that a landscape page printed across a portrait sheet reads upright.
+  // The ink as read with the sheet turned a quarter so that the edge named
+  // is its top: how a landscape page printed across a portrait sheet reads
+  // upright.
   QRectF ink_top_at_right_edge() const;
   QRectF ink_top_at_left_edge() const;
 };
