@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -88,11 +89,13 @@ QString PrivatePrintServer::start() {
     if (!server_.waitForStarted())
       return QStringLiteral("cupsd did not start: ") + server_.errorString();
   }
+  // lpstat ends well also when it finds no scheduler: its words tell.
   const QDeadlineTimer deadline(kStartSeconds * 1000);
   QString answer;
   while (!deadline.hasExpired()) {
-    answer = command(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-    if (answer.isEmpty()) return {};
+    if (run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &answer) &&
+        answer == QLatin1String("scheduler is running"))
+      return {};
     if (server_.state() == QProcess::NotRunning)
       return QStringLiteral("cupsd ended: ") + QString::fromLocal8Bit(server_.readAll());
     QThread::msleep(100);
@@ -124,37 +127,54 @@ QString PrivatePrintServer::output_of(const QString& queue) const {
   return folder_.filePath(QStringLiteral("out/") + queue + QStringLiteral(".ps"));
 }
 
-QString PrivatePrintServer::command(const QString& program, const QStringList& arguments) const {
+bool PrivatePrintServer::run(const QString& program, const QStringList& arguments,
+                             QString* said) const {
   const QString path = find_program(program);
-  if (path.isEmpty()) return program + QStringLiteral(" is not installed");
+  if (path.isEmpty()) {
+    *said = program + QStringLiteral(" is not installed");
+    return false;
+  }
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
+  // Its words are read: in English, whatever the user's language.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  process.setProcessEnvironment(environment);
   process.start(path, arguments);
   if (!process.waitForFinished(kPrintSeconds * 1000)) {
     process.kill();
     process.waitForFinished();
-    return program + QStringLiteral(" did not finish");
+    *said = program + QStringLiteral(" did not finish");
+    return false;
   }
-  const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
-  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+  *said = QString::fromLocal8Bit(process.readAll()).trimmed();
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString PrivatePrintServer::command(const QString& program, const QStringList& arguments) const {
+  QString said;
+  if (run(program, arguments, &said)) return {};
   return program + QStringLiteral(": ") + (said.isEmpty() ? QStringLiteral("failed") : said);
 }
 
+// The jobs of every queue are asked for, so that a removed queue's are too.
 QString PrivatePrintServer::jobs_of(const QString& queue) const {
-  QProcess process;
-  process.start(find_program(QStringLiteral("lpstat")),
-                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
-  process.waitForFinished(kPrintSeconds * 1000);
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+  QString said;
+  if (!run(QStringLiteral("lpstat"),
+           {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &said))
+    return QStringLiteral("lpstat: ") + said;
+  QStringList jobs;
+  for (const QString& line : said.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    if (line.startsWith(queue + QLatin1Char('-'))) jobs.push_back(line);
+  return jobs.join(QLatin1Char('\n'));
 }
 
 bool PrivatePrintServer::wait_until_printed(const QString& queue) const {
   const QDeadlineTimer deadline(kPrintSeconds * 1000);
+  QString said;
   while (!deadline.hasExpired()) {
-    QProcess process;
-    process.start(find_program(QStringLiteral("lpstat")), {QStringLiteral("-o"), queue});
-    process.waitForFinished(kPrintSeconds * 1000);
-    if (process.exitCode() == 0 && process.readAllStandardOutput().trimmed().isEmpty()) return true;
+    if (run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}, &said) && said.isEmpty())
+      return true;
     QThread::msleep(100);
   }
   return false;

@@ -32,10 +32,14 @@ class PrivatePrintServer {
   QString command(const QString& program, const QStringList& arguments) const;
   // Waits until no job of the queue is pending or printing; false on a timeout.
   bool wait_until_printed(const QString& queue) const;
-  // The queue's jobs, finished ones included, as lpstat lists them.
+  // The queue's jobs, finished ones included, as lpstat lists them (or what
+  // went wrong asking).
   QString jobs_of(const QString& queue) const;
 
  private:
+  // Runs a command of the print service; true when it ended well. `said` gets
+  // what it wrote, or why it did not run.
+  bool run(const QString& program, const QStringList& arguments, QString* said) const;
   void write_configuration() const;
 
   QTemporaryDir folder_;
