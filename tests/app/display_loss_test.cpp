@@ -106,6 +106,13 @@ TEST(DisplayLoss, ThePricesTypedSinceTheLastVoltarAreSavedWhenTheDisplayGoes) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), x_server.display());
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // The toolkit ends the process from inside its connection handling, with
+  // the window system's libraries still holding their memory: under the leak
+  // checker that is not a leak of the program's.
+  const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  if (!sanitizer.isEmpty())
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + QStringLiteral(":detect_leaks=0"));
   program.setProcessEnvironment(environment);
   program.setWorkingDirectory(QString::fromStdString(folder.path().string()));
   program.start(QStringLiteral(TAMIREL_PROGRAM), {});
