@@ -85,10 +85,10 @@ double status_mb(const std::string& field) {
 
 // The help as "&Ajuda" shows it, shaped as the main window's memo.
 void show_help(vcl::Memo& memo, const std::string& file, int modo_ajuda) {
-  std::string text = vcl::Memo::loadedText(rtl::read_whole_file(file));
+  std::string text = vcl::Memo::loaded_text(rtl::read_whole_file(file));
   const std::size_t insertion = cut_help_section(text, modo_ajuda);
-  memo.loadText(text);
-  memo.setSelStart(static_cast<int>(vcl::Memo::loadedText(text.substr(0, insertion)).size()));
+  memo.load_text(text);
+  memo.set_sel_start(static_cast<int>(vcl::Memo::loaded_text(text.substr(0, insertion)).size()));
   memo.show();
   memo.activateWindow();
   memo.setFocus();

@@ -163,7 +163,7 @@ void TForm1::create_product_entry() {
   desc = vcl::placed(new vcl::Memo(client_), "desc", QRect(24, 216, 450, 89));
   desc->setFont(sans(13));
   desc->setReadOnly(true);
-  desc->setTabStop(false);
+  desc->set_tab_stop(false);
   desc->set_background_color(vcl::clBtnFace());
   desc->setPlainText(QStringLiteral("desc"));
 

@@ -28,10 +28,10 @@ void TForm1::create_help_commands() {
 // that half is two characters. The view starts at the section's top, wherever
 // the insertion point lies.
 void TForm1::Ajuda1Click() {
-  std::string text = vcl::Memo::loadedText(rtl::read_whole_file(kHelpFile));
+  std::string text = vcl::Memo::loaded_text(rtl::read_whole_file(kHelpFile));
   const std::size_t insertion = cut_help_section(text, state.modo_ajuda);
-  Memo1->loadText(text);
-  Memo1->setSelStart(static_cast<int>(vcl::Memo::loadedText(text.substr(0, insertion)).size()));
+  Memo1->load_text(text);
+  Memo1->set_sel_start(static_cast<int>(vcl::Memo::loaded_text(text.substr(0, insertion)).size()));
   Memo1->show();
   Memo1->setFocus();
   Memo1->verticalScrollBar()->setValue(0);

@@ -12,8 +12,8 @@ class MemoLines : public LineSplitter {
   explicit MemoLines(vcl::Memo& memo) : memo_(memo) {}
 
   void clear() override { memo_.clear(); }
-  void load_text(const std::string& bytes) override { memo_.loadText(bytes); }
-  std::vector<std::string> displayed_lines() const override { return memo_.displayedLines(); }
+  void load_text(const std::string& bytes) override { memo_.load_text(bytes); }
+  std::vector<std::string> displayed_lines() const override { return memo_.displayed_lines(); }
 
  private:
   vcl::Memo& memo_;

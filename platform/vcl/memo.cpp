@@ -49,7 +49,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
 }
 
-std::string Memo::loadedText(std::string_view bytes) {
+std::string Memo::loaded_text(std::string_view bytes) {
   const std::string loaded(bytes.substr(0, bytes.find('\0')));
   std::string text;
   text.reserve(loaded.size() + 2);
@@ -63,8 +63,8 @@ std::string Memo::loadedText(std::string_view bytes) {
   return text;
 }
 
-void Memo::loadText(std::string_view bytes) {
-  const QString loaded = from_ansi(loadedText(bytes));
+void Memo::load_text(std::string_view bytes) {
+  const QString loaded = from_ansi(loaded_text(bytes));
   QString held;
   held.reserve(loaded.size());
   std::vector<int> pieces;  // the numbers of the blocks that go on a line
@@ -90,16 +90,16 @@ void Memo::loadText(std::string_view bytes) {
   for (int number : pieces) document()->findBlockByNumber(number).setUserState(kGoesOnTheLine);
 }
 
-qreal Memo::wrapWidth() const {
+qreal Memo::wrap_width() const {
   // Worked out from the geometry rather than read from the viewport, whose size
   // a hidden memo has not been given yet.
   const int viewport = contentsRect().width() - verticalScrollBar()->sizeHint().width();
   return viewport - 2 * document()->documentMargin();
 }
 
-std::vector<std::string> Memo::displayedLines() const {
+std::vector<std::string> Memo::displayed_lines() const {
   std::vector<std::string> lines;
-  const qreal width = wrapWidth();
+  const qreal width = wrap_width();
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
     QTextLayout layout(text, document()->defaultFont());
@@ -135,7 +135,7 @@ std::string Memo::text() const {
   return to_ansi(text);
 }
 
-void Memo::setSelStart(int offset) {
+void Memo::set_sel_start(int offset) {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -219,6 +219,6 @@ void Memo::set_background_color(const QColor& background) {
 
 void Memo::set_font_color(const QColor& text) { set_color(*this, QPalette::Text, text); }
 
-void Memo::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+void Memo::set_tab_stop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
 }  // namespace vcl

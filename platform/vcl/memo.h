@@ -28,28 +28,28 @@ class Memo : public QPlainTextEdit {
 
   // Replaces the text with `bytes` (Windows-1252), as a file is loaded whole:
   // a NUL byte ends the text, and CR LF, a lone CR or a lone LF ends a line.
-  void loadText(std::string_view bytes);
-  // The text, as text() gives it, that loadText(bytes) leaves in the memo.
-  static std::string loadedText(std::string_view bytes);
+  void load_text(std::string_view bytes);
+  // The text, as text() gives it, that load_text(bytes) leaves in the memo.
+  static std::string loaded_text(std::string_view bytes);
 
   // The lines as the memo displays them, in Windows-1252: each line of the text
   // broken where the word wrap breaks it at the memo's present width and where
   // a piece of a long line ends, a broken line keeping its blanks at the break.
   // An empty last line, after the text's final line end, is not counted.
-  std::vector<std::string> displayedLines() const;
+  std::vector<std::string> displayed_lines() const;
 
   // The text in Windows-1252, every line break as CR LF.
   std::string text() const;
   // Puts the insertion point `offset` characters into text(), or at its end
   // when the text is shorter; an offset inside a line break lands after it.
-  void setSelStart(int offset);
+  void set_sel_start(int offset);
 
   std::function<void(char& key)> OnKeyPress;
 
   void set_background_color(const QColor& background);
   void set_font_color(const QColor& text);
   // Without a tab stop the memo takes the focus only when clicked.
-  void setTabStop(bool on);
+  void set_tab_stop(bool on);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -73,7 +73,7 @@ class Memo : public QPlainTextEdit {
   // the pieces of a long line joined.
   QString held_text(int from, int to) const;
   // The width the text wraps at: the viewport's, less the document's margins.
-  qreal wrapWidth() const;
+  qreal wrap_width() const;
 };
 
 }  // namespace vcl

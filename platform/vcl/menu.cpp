@@ -16,7 +16,7 @@ bool find_path(const QList<QAction*>& actions, const QKeySequence& key,
     auto* item = qobject_cast<MenuItem*>(action);
     if (!item) continue;
     path.push_back(item);
-    if (item->shortCut() == key) return true;
+    if (item->menu_shortcut() == key) return true;
     if (item->menu() && find_path(item->menu()->actions(), key, path)) return true;
     path.pop_back();
   }
@@ -39,7 +39,7 @@ class ShortCutFilter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     return event->type() == QEvent::KeyPress && watched->isWidgetType() &&
            static_cast<QWidget*>(watched)->window() == menu_->window() &&
-           menu_->isShortCut(static_cast<QKeyEvent&>(*event));
+           menu_->is_menu_shortcut(static_cast<QKeyEvent&>(*event));
   }
 
  private:
@@ -62,14 +62,14 @@ void MenuItem::click() {
 
 MainMenu::MainMenu(QWidget* window) : QMenuBar(window) { new ShortCutFilter(this); }
 
-MenuItem* MainMenu::addItem(const QString& name, const QString& caption, const QString& hint) {
+MenuItem* MainMenu::add_item(const QString& name, const QString& caption, const QString& hint) {
   auto* item = new MenuItem(name, caption, hint, this);
   addAction(item);
   return item;
 }
 
-MenuItem* MainMenu::addItem(MenuItem* bar_item, const QString& name, const QString& caption,
-                            const QString& hint) {
+MenuItem* MainMenu::add_item(MenuItem* bar_item, const QString& name, const QString& caption,
+                             const QString& hint) {
   QMenu* menu = bar_item->menu<QMenu*>();
   if (!menu) {
     menu = new QMenu(this);
@@ -84,16 +84,16 @@ MenuItem* MainMenu::addItem(MenuItem* bar_item, const QString& name, const QStri
   return item;
 }
 
-std::vector<MenuItem*> MainMenu::findShortCut(const QKeySequence& key) const {
+std::vector<MenuItem*> MainMenu::find_menu_shortcut(const QKeySequence& key) const {
   std::vector<MenuItem*> path;
   if (!find_path(actions(), key, path)) path.clear();
   return path;
 }
 
-bool MainMenu::isShortCut(const QKeyEvent& key) {
+bool MainMenu::is_menu_shortcut(const QKeyEvent& key) {
   const QKeySequence pressed(
       QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key())));
-  const std::vector<MenuItem*> path = findShortCut(pressed);
+  const std::vector<MenuItem*> path = find_menu_shortcut(pressed);
   for (MenuItem* item : path) item->click();
   return !path.empty();
 }

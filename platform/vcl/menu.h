@@ -33,13 +33,13 @@ class MenuItem : public QAction {
   // Runs the command if the item is enabled and has one.
   void click();
 
-  void setShortCut(const QKeySequence& key) { short_cut_ = key; }
-  QKeySequence shortCut() const { return short_cut_; }
+  void set_menu_shortcut(const QKeySequence& key) { menu_shortcut_ = key; }
+  QKeySequence menu_shortcut() const { return menu_shortcut_; }
 
   std::function<void()> OnClick;
 
  private:
-  QKeySequence short_cut_;
+  QKeySequence menu_shortcut_;
 };
 
 class MainMenu : public QMenuBar {
@@ -49,18 +49,18 @@ class MainMenu : public QMenuBar {
   explicit MainMenu(QWidget* window);
 
   // A bar item.
-  MenuItem* addItem(const QString& name, const QString& caption, const QString& hint);
+  MenuItem* add_item(const QString& name, const QString& caption, const QString& hint);
   // An item of `bar_item`'s drop-down menu.
-  MenuItem* addItem(MenuItem* bar_item, const QString& name, const QString& caption,
-                    const QString& hint);
+  MenuItem* add_item(MenuItem* bar_item, const QString& name, const QString& caption,
+                     const QString& hint);
 
   // Applies the shortcut rule to a key pressed in the window; true when an item
   // carries the key, which is then consumed.
-  bool isShortCut(const QKeyEvent& key);
+  bool is_menu_shortcut(const QKeyEvent& key);
 
  private:
   // The items from the bar down to the first one that carries `key`, empty if none does.
-  std::vector<MenuItem*> findShortCut(const QKeySequence& key) const;
+  std::vector<MenuItem*> find_menu_shortcut(const QKeySequence& key) const;
 };
 
 }  // namespace vcl

@@ -58,16 +58,16 @@ Lines screen_lines(vcl::Memo& memo) {
 TEST(MemoDisplayedLines, AShortLineStaysOne) {
   vcl::Memo memo;
   shape_as_help(memo);
-  memo.loadText("UN Unidade");
-  EXPECT_EQ(memo.displayedLines(), Lines{"UN Unidade"});
+  memo.load_text("UN Unidade");
+  EXPECT_EQ(memo.displayed_lines(), Lines{"UN Unidade"});
 }
 
 TEST(MemoDisplayedLines, ALineWiderThanTheMemoBreaksBetweenWords) {
   vcl::Memo memo;
   shape_as_help(memo);
   const std::string line = words(40);
-  memo.loadText(line);
-  const Lines pieces = memo.displayedLines();
+  memo.load_text(line);
+  const Lines pieces = memo.displayed_lines();
   ASSERT_GT(pieces.size(), 1u);
   EXPECT_EQ(join(pieces), line);
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -81,8 +81,8 @@ TEST(MemoDisplayedLines, AWordWiderThanTheMemoBreaksInside) {
   vcl::Memo memo;
   shape_as_help(memo);
   const std::string word(300, 'W');
-  memo.loadText(word);
-  const Lines pieces = memo.displayedLines();
+  memo.load_text(word);
+  const Lines pieces = memo.displayed_lines();
   ASSERT_GT(pieces.size(), 1u);
   EXPECT_EQ(join(pieces), word);
 }
@@ -90,11 +90,11 @@ TEST(MemoDisplayedLines, AWordWiderThanTheMemoBreaksInside) {
 TEST(MemoDisplayedLines, BreakWhereTheMemoShowsTheBreaks) {
   vcl::Memo memo;
   shape_as_help(memo);
-  memo.loadText(words(40) + "\r\n" + std::string(300, 'W') + "\r\ncurta");
-  const Lines hidden = memo.displayedLines();
+  memo.load_text(words(40) + "\r\n" + std::string(300, 'W') + "\r\ncurta");
+  const Lines hidden = memo.displayed_lines();
   memo.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-  EXPECT_EQ(memo.displayedLines(), hidden);
+  EXPECT_EQ(memo.displayed_lines(), hidden);
   EXPECT_EQ(screen_lines(memo), hidden);
 }
 
@@ -102,10 +102,10 @@ TEST(MemoDisplayedLines, FollowTheMemoWidth) {
   vcl::Memo memo;
   shape_as_help(memo);
   const std::string line = words(20);
-  memo.loadText(line);
-  const std::size_t wide = memo.displayedLines().size();
+  memo.load_text(line);
+  const std::size_t wide = memo.displayed_lines().size();
   memo.resize(200, 359);
-  EXPECT_GT(memo.displayedLines().size(), wide);
+  EXPECT_GT(memo.displayed_lines().size(), wide);
 }
 
 struct Loading {
@@ -119,8 +119,8 @@ class MemoLoading : public ::testing::TestWithParam<Loading> {};
 TEST_P(MemoLoading, SplitsTheTextAsALoadedFile) {
   vcl::Memo memo;
   shape_as_help(memo);
-  memo.loadText(GetParam().bytes);
-  EXPECT_EQ(memo.displayedLines(), GetParam().lines);
+  memo.load_text(GetParam().bytes);
+  EXPECT_EQ(memo.displayed_lines(), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +150,7 @@ class MemoText : public ::testing::TestWithParam<LoadedText> {};
 
 TEST_P(MemoText, KeepsTheLastLineEndAsTheFileHasIt) {
   vcl::Memo memo;
-  memo.loadText(GetParam().bytes);
+  memo.load_text(GetParam().bytes);
   EXPECT_EQ(memo.toPlainText(), QString::fromLatin1(GetParam().text));
 }
 
@@ -167,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Memo, LoadingReplacesTheText) {
   vcl::Memo memo;
-  memo.loadText("primeiro");
-  memo.loadText("segundo");
-  EXPECT_EQ(memo.displayedLines(), Lines{"segundo"});
+  memo.load_text("primeiro");
+  memo.load_text("segundo");
+  EXPECT_EQ(memo.displayed_lines(), Lines{"segundo"});
 }
 
 TEST(Memo, WithoutTabStopTakesTheFocusOnlyByClick) {
   vcl::Memo memo;
   EXPECT_EQ(memo.focusPolicy(), Qt::StrongFocus);
-  memo.setTabStop(false);
+  memo.set_tab_stop(false);
   EXPECT_EQ(memo.focusPolicy(), Qt::ClickFocus);
 }
 
@@ -189,7 +189,7 @@ class MemoWindowsText : public ::testing::TestWithParam<WindowsText> {};
 
 TEST_P(MemoWindowsText, CountsEveryLineBreakAsCrLf) {
   vcl::Memo memo;
-  memo.loadText(GetParam().bytes);
+  memo.load_text(GetParam().bytes);
   EXPECT_EQ(memo.text(), GetParam().text);
 }
 
@@ -218,8 +218,8 @@ class MemoSelStart : public ::testing::TestWithParam<SelStart> {};
 // "AB" CR LF "CD": A 0, B 1, CR 2, LF 3, C 4, D 5, the end 6.
 TEST_P(MemoSelStart, CountsTheLineBreakAsTwoCharacters) {
   vcl::Memo memo;
-  memo.loadText("AB\r\nCD");
-  memo.setSelStart(GetParam().offset);
+  memo.load_text("AB\r\nCD");
+  memo.set_sel_start(GetParam().offset);
   EXPECT_EQ(memo.textCursor().position(), GetParam().position);
   EXPECT_FALSE(memo.textCursor().hasSelection());
 }
@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, MemoSelStart,
 
 TEST(MemoSelStart, InAnEmptyMemoStaysAtTheStart) {
   vcl::Memo memo;
-  memo.loadText("");
-  memo.setSelStart(1480);
+  memo.load_text("");
+  memo.set_sel_start(1480);
   EXPECT_EQ(memo.textCursor().position(), 0);
 }
 
@@ -314,7 +314,7 @@ class MemoLongLine : public ::testing::Test {
  protected:
   void SetUp() override {
     shape_as_help(memo);
-    memo.loadText("UN Unidade\r\n" + line + "\r\nCX Caixa");
+    memo.load_text("UN Unidade\r\n" + line + "\r\nCX Caixa");
   }
 
   // The blocks that hold the long line, the second block of the document on.
@@ -363,7 +363,7 @@ TEST_F(MemoLongLine, IsHeldInPiecesThatEndAfterABlank) {
 
 TEST_F(MemoLongLine, KeepsTheTextAndItsLines) {
   EXPECT_TRUE(same_text(memo.text(), text));
-  const Lines lines = memo.displayedLines();
+  const Lines lines = memo.displayed_lines();
   ASSERT_GT(lines.size(), 3u);
   EXPECT_EQ(lines.front(), "UN Unidade");
   EXPECT_EQ(lines.back(), "CX Caixa");
@@ -373,13 +373,13 @@ TEST_F(MemoLongLine, KeepsTheTextAndItsLines) {
 TEST_F(MemoLongLine, BreaksItsLinesWhereTheMemoShowsTheBreaks) {
   memo.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-  EXPECT_EQ(screen_lines(memo), memo.displayedLines());
+  EXPECT_EQ(screen_lines(memo), memo.displayed_lines());
 }
 
 TEST_F(MemoLongLine, CountsNoCharacterBetweenItsPieces) {
   const std::size_t first = static_cast<std::size_t>(pieces()[0].length() - 1);
   const std::size_t offset = 12 + first + 5;  // five characters into the second piece
-  memo.setSelStart(static_cast<int>(offset));
+  memo.set_sel_start(static_cast<int>(offset));
   QTest::keyClicks(&memo, "#");
   EXPECT_TRUE(same_text(memo.text(), std::string(text).insert(offset, "#")));
 }

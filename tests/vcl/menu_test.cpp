@@ -27,10 +27,10 @@ struct MenuWindow {
     window.setCentralWidget(field);
     menu = new vcl::MainMenu(&window);
     window.setMenuBar(menu);
-    bar = menu->addItem("Bar1", "&Bar", "bar item");
-    first = menu->addItem(bar, "First1", "&First", "first item");
-    second = menu->addItem(bar, "Second1", "&Second", "second item");
-    run = menu->addItem("Run1", "&Run", "runs");
+    bar = menu->add_item("Bar1", "&Bar", "bar item");
+    first = menu->add_item(bar, "First1", "&First", "first item");
+    second = menu->add_item(bar, "Second1", "&Second", "second item");
+    run = menu->add_item("Run1", "&Run", "runs");
     for (vcl::MenuItem* item : {bar, first, second, run})
       item->OnClick = [this, item] { ran.push_back(item->objectName().toStdString()); };
     window.show();
@@ -72,7 +72,7 @@ TEST(MenuShortCut, ClicksTheItemsFromTheBarDownEachIfEnabled) {
   };
   for (const Case& c : cases) {
     MenuWindow w;
-    w.second->setShortCut(QKeySequence(Qt::Key_X));
+    w.second->set_menu_shortcut(QKeySequence(Qt::Key_X));
     w.bar->setEnabled(c.bar_enabled);
     w.second->setEnabled(c.item_enabled);
     w.press(Qt::Key_X);
@@ -84,8 +84,8 @@ TEST(MenuShortCut, ClicksTheItemsFromTheBarDownEachIfEnabled) {
 TEST(MenuShortCut, TheFirstItemInMenuOrderWins) {
   MenuWindow w;
   w.bar->OnClick = nullptr;
-  w.first->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  w.first->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  w.run->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   w.press(Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(w.ran, Names{"First1"});
 }
@@ -93,7 +93,7 @@ TEST(MenuShortCut, TheFirstItemInMenuOrderWins) {
 TEST(MenuShortCut, ABarItemWithoutCommandOpensNothingAndTheKeyIsConsumed) {
   MenuWindow w;
   w.bar->OnClick = nullptr;
-  w.bar->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  w.bar->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   w.field->setText("copiar");
   w.field->selectAll();
   QGuiApplication::clipboard()->setText("antes");
@@ -105,7 +105,7 @@ TEST(MenuShortCut, ABarItemWithoutCommandOpensNothingAndTheKeyIsConsumed) {
 
 TEST(MenuShortCut, ActsWhenNothingHasTheFocus) {
   MenuWindow w;
-  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  w.run->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   w.field->clearFocus();
   w.field->hide();
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
@@ -115,7 +115,7 @@ TEST(MenuShortCut, ActsWhenNothingHasTheFocus) {
 
 TEST(MenuShortCut, AKeyNoItemCarriesReachesTheField) {
   MenuWindow w;
-  w.run->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  w.run->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   w.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   w.press(Qt::Key_A);
   EXPECT_TRUE(w.ran.empty());
@@ -124,7 +124,7 @@ TEST(MenuShortCut, AKeyNoItemCarriesReachesTheField) {
 
 TEST(MenuShortCut, KeysOfAnotherWindowAreLeftAlone) {
   MenuWindow w;
-  w.run->setShortCut(QKeySequence(Qt::Key_X));
+  w.run->set_menu_shortcut(QKeySequence(Qt::Key_X));
   QLineEdit other;
   other.show();
   QTest::keyClick(&other, Qt::Key_X);
@@ -148,7 +148,7 @@ TEST(MenuShortCut, SurvivesEveryAltUseOfTheBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MenuWindow w;
-    w.second->setShortCut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    w.second->set_menu_shortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     for (const auto& [key, modifiers] : c.keys) {
       QWidget* popup = QApplication::activePopupWidget();
       QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);

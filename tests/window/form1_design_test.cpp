@@ -271,7 +271,7 @@ struct Item {
   const char* name;
   const char* caption;
   const char* hint;
-  QKeySequence short_cut;
+  QKeySequence menu_shortcut;
   std::vector<const char*> under;
 };
 
@@ -329,7 +329,7 @@ TEST(MainWindowMenu, TheBarWithItsMenusCaptionsHintsAndShortcuts) {
     EXPECT_EQ(menu_item->objectName(), QString(item.name));
     EXPECT_EQ(menu_item->text(), QString::fromUtf8(item.caption));
     EXPECT_EQ(menu_item->statusTip(), QString::fromUtf8(item.hint));
-    EXPECT_EQ(menu_item->shortCut(), item.short_cut);
+    EXPECT_EQ(menu_item->menu_shortcut(), item.menu_shortcut);
     EXPECT_TRUE(menu_item->shortcut().isEmpty()) << "the bar shows no shortcuts";
     EXPECT_TRUE(menu_item->isEnabled());
   };

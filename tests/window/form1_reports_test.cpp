@@ -154,9 +154,9 @@ TEST_F(ReportCommands, EachRunMakesItsOwnSettings) {
 TEST_F(ReportCommands, ListingThatConvertsLeavesTheUnitsFileInTheHelpOnView) {
   TempFolder::write("REGMED.TXT", "RM RESMA\r\nCX CAIXA\r\nGL GAL\xc3O\r\n");
   window.show();
-  form().Memo1->loadText(TempFolder::read("LEIAME.TXT"));
+  form().Memo1->load_text(TempFolder::read("LEIAME.TXT"));
   form().Memo1->show();
-  ASSERT_EQ(form().Memo1->displayedLines().at(0), "TAMIREL - AJUDA DA TELA PRINCIPAL");
+  ASSERT_EQ(form().Memo1->displayed_lines().at(0), "TAMIREL - AJUDA DA TELA PRINCIPAL");
   expect_setup(QDialog::Accepted);
   expect_preview();
   form().Listagem1->click();
@@ -164,7 +164,7 @@ TEST_F(ReportCommands, ListingThatConvertsLeavesTheUnitsFileInTheHelpOnView) {
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(state().cliente.tabela_criada, 1);
   EXPECT_TRUE(form().Memo1->isVisible());
-  EXPECT_EQ(form().Memo1->displayedLines(),
+  EXPECT_EQ(form().Memo1->displayed_lines(),
             (std::vector<std::string>{"RM RESMA", "CX CAIXA", "GL GAL\xc3O"}));
 }
 

@@ -10,8 +10,8 @@
 #include "platform/rtl/file_names.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/menu.h"
-#include "window/tbarra.h"
 #include "support/fault_guard.h"
+#include "window/tbarra.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(Restart, OkRebuildsTheWorkingFilesUnderTheProgressWindow) {
 TEST_F(Restart, TheMemoHoldsTheUnitsFileWrappedAtItsWidth) {
   choose_restart(vcl::mrOk);
   EXPECT_EQ(form().state.total_unidades, 13);
-  const std::vector<std::string> lines = form().Memo1->displayedLines();
+  const std::vector<std::string> lines = form().Memo1->displayed_lines();
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[0], "UN UNIDADE");
   EXPECT_EQ(lines[10].rfind("ZZ_CONTINUACAO", 0), 0u);
@@ -107,7 +107,7 @@ TEST_F(Restart, AMissingUnitsFileEndsInTheErrorBoxWithoutTheInformation) {
             QString::fromStdString("Cannot open file \"" + rtl::full_path("regmed.txt") +
                                    "\". No such file or directory."));
   EXPECT_EQ(TempFolder::read("dados.tmr"), kPriced);
-  EXPECT_EQ(form().Memo1->displayedLines(), std::vector<std::string>{});
+  EXPECT_EQ(form().Memo1->displayed_lines(), std::vector<std::string>{});
   EXPECT_TRUE(barra.isVisible());
   EXPECT_EQ(barra.windowTitle(), QStringLiteral("Convertendo arquivo de produtos..."));
 }
