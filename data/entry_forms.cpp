@@ -4,6 +4,7 @@
 
 #include "data/numbers.h"
 #include "data/short_string.h"
+#include "data/tables.h"
 #include "data/text_forms.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string typed_line_total_form(const TProduto& produto) {
 
 std::string description_text(const std::vector<TDescricao>& lines, std::int32_t count,
                              std::int32_t codigo) {
-  const std::size_t rows = std::min(lines.size(), static_cast<std::size_t>(std::max(count, 0)));
+  const auto rows = static_cast<std::size_t>(rows_held(count, lines));
   std::string text;
   for (std::size_t i = 0; i < rows; ++i) {
     if (lines[i].codigo != codigo) continue;

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-
 #include "data/records.h"
 #include "data/tables.h"
 
@@ -11,6 +9,7 @@ inline bool priced(const TProduto& p) { return p.valor_unitario > 0; }
 // Every product is visited, so `atual` ends at their number.
 inline void flag_nothing_priced(dad_state& state) {
   state.codigo_erro = 1;
-  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
-    if (priced(state.produtos[static_cast<std::size_t>(state.atual)])) state.codigo_erro = 0;
+  walk_products(state, [&state](const TProduto& produto) {
+    if (priced(produto)) state.codigo_erro = 0;
+  });
 }

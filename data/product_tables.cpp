@@ -67,7 +67,7 @@ void write_products_file(dad_state& state, std::int32_t count, Progress& progres
   progress.begin("Gravando dados dos produtos...");
   // A count beyond the table would write what is not there; refused before the
   // old file is touched.
-  if (static_cast<std::size_t>(count) > state.produtos.size())
+  if (rows_held(count, state.produtos) != count)
     throw rtl::EStringListError(static_cast<int>(state.produtos.size()));
   rtl::SafeFile arquivo(kProductsFile, rtl::Leftovers::Remove);
   for (std::int32_t i = 0; i < count; ++i) {

@@ -4,7 +4,9 @@
 //
 // Map of data/: records.h (the records), short_string.h, text_forms.h and
 // numbers.h (text and number forms), the readers and writers of the working
-// files beside the routines that use them.
+// files beside the routines that use them. Every loop over a table walks the rows it holds (below).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,3 +48,31 @@ struct dad_state {
   double soma_validacao = 0;
   ShortString<20> codigo_validacao;
 };
+
+// How many rows of a table may be read: its counter, never past what the table
+// holds. A counter can outlive its rows: a release keeps it, and a load whose
+// count fails leaves the lines counted so far over the rows held before.
+template <typename Table>
+std::int32_t rows_held(std::int32_t count, const Table& table) {
+  return static_cast<std::int32_t>(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), table.size()));
+}
+
+inline std::int32_t products_held(const dad_state& state) {
+  return rows_held(state.total_produtos, state.produtos);
+}
+
+// The product at `index`, or none when the table does not hold it.
+inline TProduto* product_at(dad_state& state, std::int32_t index) {
+  if (index < 0 || index >= products_held(state)) return nullptr;
+  return &state.produtos[static_cast<std::size_t>(index)];
+}
+
+// Visits every product the table holds, in table order, with `atual` on it;
+// `atual` ends at their number. The walk changes no product.
+template <typename Visit>
+void walk_products(dad_state& state, Visit visit) {
+  const std::int32_t rows = products_held(state);
+  for (state.atual = 0; state.atual < rows; ++state.atual)
+    visit(static_cast<const TProduto&>(state.produtos[static_cast<std::size_t>(state.atual)]));
+}

@@ -1,7 +1,6 @@
 #include "reports/final_proposal_file.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "data/numbers.h"
 #include "data/priced.h"
@@ -33,14 +32,13 @@ void grava_dados_finais(dad_state& state, Progress& progress) {
   progress.begin(
       "Gravando proposta final de pre\xe7"
       "os...");
-  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual) {
-    const TProduto& produto = state.produtos[static_cast<std::size_t>(state.atual)];
+  walk_products(state, [&](const TProduto& produto) {
     if (priced(produto)) {
       state.linha = proposal_line(produto);
       arquivo.write_line(state.linha);
     }
     progress.set_position(percent_done(state.atual + 1, state.total_produtos));
-  }
+  });
   progress.end();
   arquivo.commit();
 }

@@ -1,7 +1,5 @@
 #include "reports/proposal_totals.h"
 
-#include <cstddef>
-
 #include "data/priced.h"
 
 namespace {
@@ -19,15 +17,14 @@ extended cut_line_total(double valor_total_item) {
 void compute_proposal_totals(dad_state& state) {
   state.valor_total_proposta = 0;
   state.soma_validacao = 0;
-  for (state.atual = 0; state.atual < state.total_produtos; ++state.atual) {
-    const TProduto& produto = state.produtos[static_cast<std::size_t>(state.atual)];
-    if (!priced(produto)) continue;
+  walk_products(state, [&state](const TProduto& produto) {
+    if (!priced(produto)) return;
     const double total_item = produto.quantidade * produto.valor_unitario;
     state.valor_total_proposta =
         static_cast<double>(state.valor_total_proposta + cut_line_total(total_item));
     state.soma_validacao = static_cast<double>(state.soma_validacao +
                                                static_cast<extended>(produto.codigo) *
                                                    static_cast<extended>(produto.valor_unitario));
-  }
+  });
   state.soma_validacao = static_cast<double>(state.soma_validacao + kValidationOffset);
 }

@@ -30,14 +30,6 @@ double advance(double y, extended step) {
   return static_cast<double>(static_cast<extended>(y) + step);
 }
 
-// How many rows of a table the drawing may read: its counter, which outlives a
-// release, never past what the table holds.
-template <typename Table>
-std::int32_t rows_held(std::int32_t count, const Table& table) {
-  return static_cast<std::int32_t>(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), table.size()));
-}
-
 // The reports' description lines grouped by product code, each group in table
 // order, so that every product finds its lines without scanning the table.
 class LinesByCode {
@@ -85,11 +77,9 @@ PageDrawer::PageDrawer(const PageLayout& layout, report::ReportSystem& system,
 
 void PageDrawer::draw_products() {
   const LinesByCode lines(state_);
-  const std::int32_t products = rows_held(state_.total_produtos, state_.produtos);
-  for (state_.atual = 0; state_.atual < products; ++state_.atual) {
-    const TProduto& produto = state_.produtos[static_cast<std::size_t>(state_.atual)];
+  walk_products(state_, [this, &lines](const TProduto& produto) {
     if (y_ > layout_.threshold) open_page();
-    if (layout_.unpriced == UnpricedLine::Absent && !priced(produto)) continue;
+    if (layout_.unpriced == UnpricedLine::Absent && !priced(produto)) return;
     print_product(produto);
     y_ = advance(y_, layout_.step_before_lines);
     lines.for_each(produto.codigo, [this](const TDescricao& line) {
@@ -98,7 +88,7 @@ void PageDrawer::draw_products() {
       print(line.texto, y_, kDescriptionX, kDescriptionSize);
     });
     y_ = advance(y_, layout_.step_after_product);
-  }
+  });
 }
 
 void PageDrawer::draw_closing_footer() {

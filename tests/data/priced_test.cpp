@@ -27,6 +27,17 @@ TEST(Priced, OnlyAUnitPriceAboveZero) {
   }
 }
 
+// A counter beyond the rows held, as a failed line count leaves it: only the
+// rows are looked at.
+TEST(FlagNothingPriced, LooksOnlyAtTheRowsHeld) {
+  dad_state state;
+  state.produtos.resize(1);
+  state.total_produtos = 3;
+  flag_nothing_priced(state);
+  EXPECT_EQ(state.codigo_erro, 1);
+  EXPECT_EQ(state.atual, 1);
+}
+
 TEST(FlagNothingPriced, VisitsEveryProduct) {
   const struct {
     const char* name;

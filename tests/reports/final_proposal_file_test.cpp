@@ -11,9 +11,9 @@
 #include "data/fake_progress.h"
 #include "platform/rtl/faults.h"
 #include "report_tables.h"
+#include "support/fault_guard.h"
 #include "support/io_code.h"
 #include "support/temp_folder.h"
-#include "support/fault_guard.h"
 
 namespace {
 
@@ -46,6 +46,16 @@ TEST_F(FinalProposalFile, OneLinePerPricedProductInTableOrder) {
             "2147483647,1234567.5000,\"ABCDEFGHIJKLMNOPQRST\",3\r\n");
   EXPECT_EQ(state.atual, 6);
   EXPECT_EQ(state.linha, "2147483647,1234567.5000,\"ABCDEFGHIJKLMNOPQRST\",3");
+}
+
+// A counter beyond the rows held, as a failed line count leaves it: the file
+// holds the rows' lines and nothing more.
+TEST_F(FinalProposalFile, ACounterBeyondTheRowsWritesOnlyTheRowsHeld) {
+  add_product(state, product(1234, 2, 12.5, "ALFA"));
+  state.total_produtos = 3;
+  grava_dados_finais(state, progress);
+  EXPECT_EQ(TempFolder::read("regin.txt"), "1234,12.5000,\"ALFA\",2\r\n");
+  EXPECT_EQ(state.atual, 1);
 }
 
 struct Quantity {

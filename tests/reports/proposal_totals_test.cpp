@@ -67,6 +67,18 @@ TEST_P(ProposalTotals, TotalAndValidationSum) {
 INSTANTIATE_TEST_SUITE_P(Tables, ProposalTotals, ::testing::ValuesIn(kTotals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A counter beyond the rows held, as a failed line count leaves it: only the
+// rows count.
+TEST(ProposalTotalsOverACounterBeyondTheRows, SumOnlyTheRowsHeld) {
+  dad_state state;
+  add_product(state, product(10, 2, 1.5));
+  state.total_produtos = 3;
+  compute_proposal_totals(state);
+  EXPECT_EQ(state.valor_total_proposta, 3);
+  EXPECT_EQ(state.soma_validacao, static_cast<double>(15 + kValidationOffset));
+  EXPECT_EQ(state.atual, 1);
+}
+
 TEST(ValidationSum, IsAddedUpInExtendedPrecision) {
   // 2469135.782 + 5 x 7654323.123 + the offset 48271.0371 is 40789022.4341; in
   // extended precision the sum lands on the double nearest to it; products and
