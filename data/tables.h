@@ -4,7 +4,8 @@
 //
 // Map of data/: records.h (the records), short_string.h, text_forms.h and
 // numbers.h (text and number forms), the readers and writers of the working
-// files beside the routines that use them. Every loop over a table walks the rows it holds (below).
+// files beside the routines that use them, product_search.h (the searches'
+// walk). Every loop over a table walks the rows it holds (below).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,15 @@
 #include <vector>
 
 #include "data/records.h"
+
+// The screen on view, whose number is also the section of the help text that
+// "&Ajuda" shows.
+enum class Screen : std::int32_t {
+  HeaderDisplay = 1,
+  ProductEntry = 2,
+  SearchByCode = 3,
+  SearchByName = 4,
+};
 
 struct dad_state {
   std::vector<TProduto> produtos;
@@ -28,7 +38,7 @@ struct dad_state {
 
   std::int32_t atual = 0;     // the current product
   std::int32_t marcador = 0;  // where the entry screen starts; -1 after a failed search
-  int modo_ajuda = 1;         // 1 header, 2 entry, 3 search by code, 4 search by name
+  Screen modo_ajuda = Screen::HeaderDisplay;
   ShortString<1> tipo_busca;  // "C" search by code, "N" search by name
   std::string tipo_relatorio;
   std::int32_t codigo_erro = 0;

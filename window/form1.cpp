@@ -215,7 +215,7 @@ void TForm1::enable_commands(bool on) {
 }
 
 void TForm1::show_header_display() {
-  state.modo_ajuda = 1;
+  state.modo_ajuda = Screen::HeaderDisplay;
   set_shown(entry_components_, false);
   set_shown(search_components_, false);
   set_shown(header_labels_, true);
@@ -225,7 +225,7 @@ void TForm1::show_header_display() {
 }
 
 void TForm1::show_product_entry() {
-  state.modo_ajuda = 2;
+  state.modo_ajuda = Screen::ProductEntry;
   set_shown(header_labels_, false);
   set_shown(search_components_, false);
   enable_commands(false);
@@ -238,7 +238,7 @@ void TForm1::show_product_entry() {
 // What sets the two searches apart: the help value, the search field's place,
 // size and character height, and the prompt.
 struct SearchLook {
-  int modo_ajuda;
+  Screen modo_ajuda;
   int left, width, height, field_pixels;
   int prompt_pixels;
   const char* prompt;
@@ -265,13 +265,14 @@ void TForm1::show_search(const SearchLook& look) {
 }
 
 void TForm1::show_search_by_code() {
-  show_search({3, 184, 121, 41, 24, 18, "Digite o código do produto desejado:",
+  show_search({Screen::SearchByCode, 184, 121, 41, 24, 18, "Digite o código do produto desejado:",
                "Digite o código do produto desejado:    Tecle Esc para voltar"});
 }
 
 void TForm1::show_search_by_name() {
-  show_search({4, 50, 300, 20, 14, 14, "Digite parte do nome do produto desejado:",
-               "Digite parte do nome do produto desejado:"});
+  show_search(
+      {Screen::SearchByName, 50, 300, 20, 14, 14,
+       "Digite parte do nome do produto desejado:", "Digite parte do nome do produto desejado:"});
 }
 
 void TForm1::set_progress_window(Tbarra* window) { barra_ = window; }

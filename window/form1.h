@@ -8,18 +8,23 @@
 //   form1_menu.cpp     the menu, its shortcuts and "&Sair"
 //   form1_hints.cpp    the status bar and the hints
 //   form1_create.cpp   the creation and show steps
-//   form1_products.cpp the product tables and the conversion
+//   form1_products.cpp the product tables, the conversion and ensure_converted(),
+//                      the road of every command that loads or converts them
 //   form1_restart.cpp  "R&ecomeçar"
 //   form1_reports.cpp  "&Listagem de produtos", "&Conferência de preços", the print callback
+//                      and run_report(), the settings of every report's run
 //   form1_entry.cpp    the entry screen: "&Cotação Geral", the display, the steps, "Voltar"
 //   form1_price.cpp    the price and brand fields
 //   form1_close.cpp    a close from outside the program's commands
 //   form1_proposal.cpp "Impressão da &Proposta final" and "regin.txt"
 //   form1_help.cpp     "&Ajuda", the help text over any state
-//   form1_search.cpp   the searches by code and by name
+//   form1_search.cpp   the searches by code and by name; their walk is
+//                      data/product_search.h
 //
-// The window owns the program state; the long file tasks reach the progress
-// window through barra(), which the program block attaches after creating it.
+// The window owns the program state (data/tables.h): its table logic lives in
+// data/ and reports/, and state.modo_ajuda alone says which screen is on view.
+// The long file tasks reach the progress window through barra(), which the
+// program block attaches after creating it.
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -107,8 +112,9 @@ class TForm1 : public QMainWindow {
   report::ReportSystem RvSystem1{this};
 
   // The four states. Each shows and enables what its state needs, hides the
-  // rest, sets the bar items and the focus, and sets state.modo_ajuda. The help
-  // memo is left as it is: it lies over any state.
+  // rest, sets the bar items and the focus, and sets state.modo_ajuda, the one
+  // record of the screen on view. The help memo is left as it is: it lies over
+  // any state.
   void show_header_display();
   void show_product_entry();
   void show_search_by_code();
@@ -118,7 +124,7 @@ class TForm1 : public QMainWindow {
   void set_progress_window(Tbarra* window);
   Progress& barra();
 
-  // The creation and show steps.
+  // The creation and show steps (form1_create.cpp).
   void FormCreate();
   void FormShow();
   void testaFornecedor();
@@ -171,11 +177,22 @@ class TForm1 : public QMainWindow {
   void Propostafinal1Click();
   void grava_dados_finais();
 
+  // The help display (form1_help.cpp).
+  void Ajuda1Click();
+  void Memo1KeyPress(char& Key);
+
+  // The product search (form1_search.cpp).
+  void Cotaopelocdigo1Click();
+  void Cotaopelonome1Click();
+  void bt_busca_prd_nomeClick();
+  void ed_cod_entKeyPress(char& Key);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The construction steps, in the constructor's order.
   void create_window();
   void create_header_display();
   void create_product_entry();
@@ -185,12 +202,23 @@ class TForm1 : public QMainWindow {
   void create_menu();
   void create_report_commands();
   void create_entry_commands();
-  bool in_product_entry() const;
-  TProduto* current_product();
-  void connect_hint_handler();
+  void create_help_commands();
+  void create_search_commands();
   void set_tab_order();
+
+  void connect_hint_handler();
   void enable_commands(bool on);
   void show_search(const SearchLook& look);
+  bool in_product_entry() const;
+  TProduto* current_product();
+  void open_found_product();
+
+  // The start of every command that loads or converts the tables: converts
+  // the delivered product files if they never were.
+  void ensure_converted();
+  // Makes every setting of a report's run, then runs it.
+  void run_report(report::ReportDest destination, report::PageOrientation orientation,
+                  const char* tipo_relatorio);
 
   QWidget* client_ = nullptr;  // the client area: the working area over the status bar
   std::vector<QWidget*> header_labels_;
@@ -206,19 +234,4 @@ class TForm1 : public QMainWindow {
   bool holds_unsaved_prices() const;
   // The close's save; when it fails, the error and the question whether to end.
   bool saved_or_given_up();
-
-  // The help display (form1_help.cpp) and the product search (form1_search.cpp).
- public:
-  void Ajuda1Click();
-  void Memo1KeyPress(char& Key);
-  void Cotaopelocdigo1Click();
-  void Cotaopelonome1Click();
-  void bt_busca_prd_nomeClick();
-  void ed_cod_entKeyPress(char& Key);
-
- private:
-  void create_help_commands();
-  void create_search_commands();
-  void find_product();
-  void open_found_product();
 };

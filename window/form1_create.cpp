@@ -26,7 +26,7 @@ void TForm1::FormCreate() {
     testaFornecedor();
     if (!state.fornecedor_ok) return;
     connect_hint_handler();
-    state.modo_ajuda = 1;
+    state.modo_ajuda = Screen::HeaderDisplay;
     if (!rtl::file_exists(kHeaderRecordFile)) cria_tab_dados();
     state.cliente = read_cliente_file();
     state.marcador = 0;

@@ -44,20 +44,16 @@ void TForm1::create_entry_commands() {
   marca->OnKeyPress = [this](char& key) { vcl::run_command([this, &key] { marcaKeyPress(key); }); };
 }
 
-bool TForm1::in_product_entry() const { return !volta->isHidden(); }
+bool TForm1::in_product_entry() const { return state.modo_ajuda == Screen::ProductEntry; }
 
 // The product on view; none while no table holds it, so that a change of a
 // field can never reach past the table.
-TProduto* TForm1::current_product() {
-  if (state.atual < 0 || static_cast<std::size_t>(state.atual) >= state.produtos.size())
-    return nullptr;
-  return &state.produtos[static_cast<std::size_t>(state.atual)];
-}
+TProduto* TForm1::current_product() { return product_at(state, state.atual); }
 
 void TForm1::Cotao2Click() {
-  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  ensure_converted();
   carrega_matriz("A");
-  if (state.total_produtos <= 0 || state.produtos.empty()) {
+  if (products_held(state) == 0) {
     // A product list without lines leaves nothing to show: say so and hold no table.
     descarrega_matriz();
     vcl::show_information(QString::fromUtf8("Esta licitação não tem nenhum produto para cotar!"));

@@ -29,7 +29,7 @@ void TForm1::create_help_commands() {
 // the insertion point lies.
 void TForm1::Ajuda1Click() {
   std::string text = vcl::Memo::loaded_text(rtl::read_whole_file(kHelpFile));
-  const std::size_t insertion = cut_help_section(text, state.modo_ajuda);
+  const std::size_t insertion = cut_help_section(text, static_cast<int>(state.modo_ajuda));
   Memo1->load_text(text);
   Memo1->set_sel_start(static_cast<int>(vcl::Memo::loaded_text(text.substr(0, insertion)).size()));
   Memo1->show();
@@ -37,13 +37,21 @@ void TForm1::Ajuda1Click() {
   Memo1->verticalScrollBar()->setValue(0);
 }
 
-// At most one of the two fields is on view; over the header display neither
-// is, and nothing keeps the focus.
+// The field of the screen below takes the focus; over the header display
+// nothing keeps it.
 void TForm1::Memo1KeyPress(char& Key) {
   if (Key != vcl::kEsc) return;
   Memo1->hide();
-  if (!vr_unitario->isHidden()) vr_unitario->setFocus();
-  if (!ed_cod_ent->isHidden()) ed_cod_ent->setFocus();
-  if (vr_unitario->isHidden() && ed_cod_ent->isHidden())
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
+  switch (state.modo_ajuda) {
+    case Screen::ProductEntry:
+      vr_unitario->setFocus();
+      break;
+    case Screen::SearchByCode:
+    case Screen::SearchByName:
+      ed_cod_ent->setFocus();
+      break;
+    case Screen::HeaderDisplay:
+      if (QWidget* focused = focusWidget()) focused->clearFocus();
+      break;
+  }
 }

@@ -1,10 +1,15 @@
 // The product tables and the conversion, as the window's own routines: the
 // work is the data layer's, the window lends its progress window and its help
-// memo.
+// memo. Every command that loads or converts the tables starts here, with
+// ensure_converted().
 #include "data/conversion.h"
 #include "data/product_tables.h"
 #include "window/form1.h"
 #include "window/memo_lines.h"
+
+void TForm1::ensure_converted() {
+  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+}
 
 // A load, a release or a conversion replaces the tables: prices typed and not
 // saved are gone from then on.

@@ -18,7 +18,7 @@
 // it in the error box with the earlier file whole, so only a file that was
 // written whole asks for a reissue next time.
 void TForm1::Propostafinal1Click() {
-  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  ensure_converted();
   carrega_matriz("P");
   compute_proposal_totals(state);
   flag_nothing_priced(state);
@@ -32,12 +32,7 @@ void TForm1::Propostafinal1Click() {
                                  : QString::fromUtf8("Voce Já finalizou a sua proposta oficial?");
     if (vcl::confirm(question)) {
       grava_dados_finais();
-      RvSystem1.SystemPreview.FormState = report::wsMaximized;
-      RvSystem1.DefaultDest = report::rdPrinter;
-      RvSystem1.SystemPrinter.Units = report::unCM;
-      RvSystem1.SystemPrinter.Orientation = report::poLandScape;
-      state.tipo_relatorio = "P";
-      RvSystem1.RunReport();
+      run_report(report::rdPrinter, report::poLandScape, "P");
     }
   }
   descarrega_matriz();

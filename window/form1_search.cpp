@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "data/numbers.h"
+#include "data/product_search.h"
 #include "platform/vcl/ansi.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/button.h"
@@ -28,45 +28,26 @@ void TForm1::create_search_commands() {
 }
 
 // A failed conversion stops the command in the header display, with the help
-// still on view. The search field keeps the text of the last search, which
-// getting the focus selects.
+// still on view. The search field keeps the
+// text of the last search, which getting the focus selects.
 void TForm1::Cotaopelocdigo1Click() {
-  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  ensure_converted();
   state.tipo_busca = "C";
   Memo1->hide();
   show_search_by_code();
 }
 
 void TForm1::Cotaopelonome1Click() {
-  if (state.cliente.tabela_criada == 0) cria_tab_produtos();
+  ensure_converted();
   state.tipo_busca = "N";
   Memo1->hide();
   show_search_by_name();
 }
 
-// The walk visits every product, so the last match in table order wins. A
-// failed load leaves the window in the search, from which Esc leads back.
-void TForm1::find_product() {
-  state.atual = 0;
-  state.marcador = -1;
-  const std::string text = ed_cod_ent->bytes();
-  if (state.tipo_busca.str() == "C") {
-    state.contador = read_whole(text).value;
-    for (; state.atual < state.total_produtos; ++state.atual)
-      if (state.produtos[static_cast<std::size_t>(state.atual)].codigo == state.contador)
-        state.marcador = state.atual;
-  } else {
-    // Exact, so letter case counts; an empty text is in no name.
-    for (; state.atual < state.total_produtos; ++state.atual)
-      if (!text.empty() && state.produtos[static_cast<std::size_t>(state.atual)].nome.str().find(
-                               text) != std::string::npos)
-        state.marcador = state.atual;
-  }
-}
-
+// A failed load leaves the window in the search, from which Esc leads back.
 void TForm1::bt_busca_prd_nomeClick() {
   carrega_matriz("A");
-  find_product();
+  find_product(state, ed_cod_ent->bytes());
   descarrega_matriz();
   if (state.marcador == -1) {
     const char* subject = state.tipo_busca.str() == "C" ? "O Código " : "O Nome ";

@@ -28,7 +28,7 @@ class ProgramPrint : public PrintService {
     w.cotacao_geral();
     w.price_with_keyboard(QStringLiteral("1234,5"), QStringLiteral("MARCA BEM COMPRIDA LTDA"));
     w.price_with_keyboard(QStringLiteral("0,25"), QStringLiteral("OUTRA MARCA"));
-    ASSERT_EQ(w.form().state.modo_ajuda, 1);
+    ASSERT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   }
 
   // The report that the preview shows, printed from it; what it showed is
@@ -121,7 +121,7 @@ TEST_F(ProgramPrint, TheFinalProposalToAStoppedServerSaysItWasNotPrinted) {
   EXPECT_EQ(box.text,
             QStringLiteral("The report was not printed on %1. The print service does not answer.")
                 .arg(queue));
-  EXPECT_EQ(w.form().state.modo_ajuda, 1) << "back in the header display";
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay) << "back in the header display";
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST_F(CreationStep, AShortRecordFileStopsTheReadButTheWindowOpens) {
   auto form = create();
   expect_error_box("Read beyond end of file.");
   EXPECT_TRUE(form->state.fornecedor_ok);
-  EXPECT_EQ(form->state.modo_ajuda, 1);
+  EXPECT_EQ(form->state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_EQ(labels(*form), kDesignTexts);
   EXPECT_TRUE(stays_open(*form));
 }

@@ -123,7 +123,7 @@ TEST(MainWindowDesign, TheWindow) {
     }
   }
   EXPECT_EQ(f.layoutDirection(), Qt::LeftToRight);
-  EXPECT_EQ(f.state.modo_ajuda, 1);
+  EXPECT_EQ(f.state.modo_ajuda, Screen::HeaderDisplay);
 }
 
 TEST(MainWindowDesign, ShownFixedInSizeAndCentredOnTheDesktop) {

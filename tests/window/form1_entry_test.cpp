@@ -36,7 +36,7 @@ TEST(EntryScreen, ShowsEachProductAsItsFieldsGiveIt) {
   EntryWindow w(kTable, kLines);
   w.cotacao_geral();
   TForm1& f = w.form();
-  ASSERT_EQ(f.state.modo_ajuda, 2);
+  ASSERT_EQ(f.state.modo_ajuda, Screen::ProductEntry);
 
   const struct {
     const char *cod, *prod, *unid, *quant, *price, *brand, *total, *counter, *desc;
@@ -112,7 +112,7 @@ TEST(EntryScreen, AProductBeyondTheTableIsNeverShown) {
     w.form().state.marcador = marcador;
     EXPECT_THROW(w.form().entra_dados(), rtl::EStringListError) << marcador;
     EXPECT_TRUE(w.form().volta->isHidden());
-    EXPECT_EQ(w.form().state.modo_ajuda, 1);
+    EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   }
 }
 
@@ -124,7 +124,7 @@ TEST(EntryScreen, AnEmptyTableIsRefusedWithAMessageAndHoldsNoTable) {
   EXPECT_EQ(w.window.modals.messages[0].caption, QStringLiteral("Information"));
   EXPECT_EQ(w.window.modals.messages[0].text,
             QString::fromUtf8("Esta licitação não tem nenhum produto para cotar!"));
-  EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(w.form().volta->isHidden());
   EXPECT_TRUE(w.form().Sair1->isEnabled());
   EXPECT_TRUE(w.form().state.produtos.empty());
@@ -137,7 +137,7 @@ TEST(EntryScreen, VoltarSavesEveryProductAndReturnsToTheHeaderDisplay) {
   w.form().Memo1->show();
   w.form().volta->click();
   TForm1& f = w.form();
-  EXPECT_EQ(f.state.modo_ajuda, 1);
+  EXPECT_EQ(f.state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(f.cidade->isVisible());
   EXPECT_TRUE(f.volta->isHidden());
   EXPECT_TRUE(f.Cotao1->isEnabled());
@@ -177,7 +177,7 @@ TEST(EntryScreen, AFailedSaveKeepsTheHeaderDisplayTheTablesAndTheOldFile) {
   ASSERT_EQ(w.window.modals.messages.size(), 1u);
   EXPECT_EQ(w.window.modals.messages[0].caption, QStringLiteral("Tamirel"));
   EXPECT_EQ(w.window.modals.messages[0].text, QStringLiteral("Disk full."));
-  EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(w.form().cidade->isVisible());
   ASSERT_EQ(w.form().state.produtos.size(), 4u);
   EXPECT_DOUBLE_EQ(w.form().state.produtos[0].valor_unitario, 99);
@@ -216,7 +216,7 @@ TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
   ASSERT_EQ(w.window.modals.messages.size(), 2u);
   EXPECT_EQ(w.window.modals.messages[0].caption, QStringLiteral("Tamirel"));
   expect_asked_whether_to_end_unsaved(w.window.modals.messages[1]);
-  EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
   // The prices are still in the table; a second close, with the medium back,
   // saves them and ends.

@@ -46,7 +46,7 @@ class Help : public ::testing::Test {
   TForm1& form() { return *window.form; }
 
   void show_help(int modo_ajuda) {
-    form().state.modo_ajuda = modo_ajuda;
+    form().state.modo_ajuda = static_cast<Screen>(modo_ajuda);
     form().Ajuda1->click();
   }
 
@@ -78,7 +78,7 @@ TEST_F(Help, EachHelpValueShowsItsSection) {
       show_help(modo_ajuda);
       EXPECT_EQ(form().Memo1->text(), expected_section(file.loaded, modo_ajuda));
       EXPECT_FALSE(form().Memo1->isHidden());
-      EXPECT_EQ(form().state.modo_ajuda, modo_ajuda);
+      EXPECT_EQ(static_cast<int>(form().state.modo_ajuda), modo_ajuda);
     }
   }
   EXPECT_TRUE(window.modals.messages.empty());
@@ -203,7 +203,7 @@ TEST_F(Help, EscHidesTheHelpAndGivesTheFocusToTheFieldOnView) {
   for (const EscRow& row : rows) {
     SCOPED_TRACE(row.name);
     row.enter(form());
-    const int modo_ajuda = form().state.modo_ajuda;
+    const Screen modo_ajuda = form().state.modo_ajuda;
     form().Ajuda1->click();
     ASSERT_EQ(QApplication::focusWidget(), form().Memo1);
     window.press(Qt::Key_Escape);

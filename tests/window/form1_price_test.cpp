@@ -194,7 +194,7 @@ TEST(BrandField, TheKeyboardRoadWalksEveryProductAndLeavesThroughVoltar) {
       EXPECT_EQ(w.focused(), w.form().vr_unitario);
     }
   }
-  EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(w.form().cidade->isVisible());
   EXPECT_EQ(TempFolder::read("dados.tmr"),
             "1,1,CANETA,UNIDADE,3.000,ALFA,1.5000\r\n"
@@ -255,7 +255,7 @@ TEST(EntryKeys, EscInEitherFieldLeavesAsVoltarDoes) {
       w.type("zeta");
     }
     w.press(Qt::Key_Escape);
-    EXPECT_EQ(w.form().state.modo_ajuda, 1);
+    EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
     EXPECT_TRUE(w.form().volta->isHidden());
     EXPECT_TRUE(w.form().state.produtos.empty());
     EXPECT_EQ(w.focused(), nullptr);
@@ -282,7 +282,7 @@ TEST(EntryKeys, SpaceOnVoltarLeavesToo) {
   w.cotacao_geral();
   w.form().volta->setFocus();
   w.press(Qt::Key_Space);
-  EXPECT_EQ(w.form().state.modo_ajuda, 1);
+  EXPECT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(w.form().state.produtos.empty());
 }
 

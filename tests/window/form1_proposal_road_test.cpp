@@ -18,7 +18,7 @@ TEST(FinalProposalRoad, PricesTypedOnTheEntryScreenReachTheFileAndAReissueIsAske
   const char* prices[] = {"1,5", "", "0,25"};
   const char* brands[] = {"alfa, ltda", "", "\"gama\"  "};
   for (int i = 0; i < 3; ++i) w.price_with_keyboard(prices[i], brands[i]);
-  ASSERT_EQ(w.form().state.modo_ajuda, 1) << "back in the header display";
+  ASSERT_EQ(w.form().state.modo_ajuda, Screen::HeaderDisplay) << "back in the header display";
 
   DialogScript script(w.window.modals);
   for (int issue = 0; issue < 2; ++issue)

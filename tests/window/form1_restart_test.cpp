@@ -69,7 +69,7 @@ TEST_F(Restart, OkRebuildsTheWorkingFilesUnderTheProgressWindow) {
   EXPECT_EQ(window.modals.messages[0].buttons, vcl::MessageButtons::OkCancel);
   EXPECT_EQ(window.modals.messages[1].caption, QStringLiteral("Information"));
   EXPECT_EQ(window.modals.messages[1].text, kDone);
-  EXPECT_EQ(form().state.modo_ajuda, 1);
+  EXPECT_EQ(form().state.modo_ajuda, Screen::HeaderDisplay);
 }
 
 // The memo's own word wrap, at its width and font, breaks the wide units line

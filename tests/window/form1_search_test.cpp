@@ -104,7 +104,7 @@ class Search : public ::testing::Test {
       EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     for (vcl::MenuItem* item : {form().Cotao1, form().Relatrios1, form().Recomear1, form().Sair1})
       EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_EQ(form().state.modo_ajuda, 1);
+    EXPECT_EQ(form().state.modo_ajuda, Screen::HeaderDisplay);
     EXPECT_EQ(w.focused(), nullptr);
     EXPECT_TRUE(form().state.produtos.empty()) << "no table is held";
   }
@@ -114,7 +114,7 @@ class Search : public ::testing::Test {
     EXPECT_TRUE(form().bt_busca_prd_nome->isVisible());
     EXPECT_TRUE(form().cidade->isHidden());
     EXPECT_FALSE(form().Cotao1->isEnabled());
-    EXPECT_EQ(form().state.modo_ajuda, modo_ajuda);
+    EXPECT_EQ(static_cast<int>(form().state.modo_ajuda), modo_ajuda);
   }
 
   EntryWindow w;
@@ -129,7 +129,7 @@ TEST_F(Search, EachTextFindsItsProductOrSaysItIsNotThere) {
       EXPECT_TRUE(w.window.modals.messages.empty());
       EXPECT_EQ(form().state.atual, c.found);
       EXPECT_EQ(form().state.marcador, c.found);
-      EXPECT_EQ(form().state.modo_ajuda, 2);
+      EXPECT_EQ(form().state.modo_ajuda, Screen::ProductEntry);
       EXPECT_TRUE(form().volta->isVisible());
       EXPECT_TRUE(form().ed_cod_ent->isHidden());
       EXPECT_EQ(form().prod->text().toStdString(),
@@ -243,7 +243,7 @@ TEST_F(Search, SpaceOnTheButtonSearches) {
   w.press(Qt::Key_Return);
   w.press(Qt::Key_Space);
   EXPECT_EQ(form().state.atual, 1);
-  EXPECT_EQ(form().state.modo_ajuda, 2);
+  EXPECT_EQ(form().state.modo_ajuda, Screen::ProductEntry);
 }
 
 TEST_F(Search, EscInTheFieldReturnsWithoutSearching) {
@@ -320,7 +320,7 @@ TEST_F(Search, AFailedLoadLeavesTheSearchOnViewAndEscLeadsBack) {
   expect_search_state(3);
   form().ed_cod_ent->setFocus();
   w.press(Qt::Key_Escape);
-  EXPECT_EQ(form().state.modo_ajuda, 1);
+  EXPECT_EQ(form().state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(form().Cotao1->isEnabled());
 }
 
@@ -347,7 +347,7 @@ TEST_F(Search, AFailedSecondLoadReturnsToTheHeaderDisplay) {
   ASSERT_TRUE(second_load_failed);
   rtl::faults::clear();
   search(Kind::Code, "7");
-  EXPECT_EQ(form().state.modo_ajuda, 2) << "the next search works";
+  EXPECT_EQ(form().state.modo_ajuda, Screen::ProductEntry) << "the next search works";
 }
 
 class SearchEmptyTable : public Search {
@@ -374,7 +374,7 @@ TEST(SearchSample, ConvertsTheDeliveredFilesFirst) {
   window.form->Cotaopelocdigo1->click();
   EXPECT_EQ(window.form->state.cliente.tabela_criada, 1);
   EXPECT_TRUE(rtl::file_exists("dados.tmr"));
-  EXPECT_EQ(window.form->state.modo_ajuda, 3);
+  EXPECT_EQ(window.form->state.modo_ajuda, Screen::SearchByCode);
 }
 
 TEST(SearchSample, AFailedConversionStaysInTheHeaderDisplayWithTheHelpOnView) {
@@ -387,7 +387,7 @@ TEST(SearchSample, AFailedConversionStaysInTheHeaderDisplayWithTheHelpOnView) {
   window.form->Cotaopelonome1->click();
   ASSERT_EQ(window.modals.messages.size(), 1u);
   EXPECT_EQ(window.modals.messages[0].caption, QStringLiteral("Tamirel"));
-  EXPECT_EQ(window.form->state.modo_ajuda, 1);
+  EXPECT_EQ(window.form->state.modo_ajuda, Screen::HeaderDisplay);
   EXPECT_TRUE(window.form->ed_cod_ent->isHidden());
   EXPECT_TRUE(window.form->Cotao1->isEnabled());
   EXPECT_TRUE(window.form->Memo1->isVisible());

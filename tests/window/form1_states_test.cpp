@@ -32,8 +32,8 @@ struct StateRow {
   bool header;
   bool entry;
   bool search;
-  bool commands;  // Cotao1, Relatrios1, Recomear1, Sair1
-  int modo_ajuda;
+  bool commands;   // Cotao1, Relatrios1, Recomear1, Sair1
+  int modo_ajuda;  // the help value's number
   std::function<QWidget*(TForm1&)> focus;
 };
 
@@ -58,7 +58,7 @@ void expect_state(TForm1& f, const StateRow& s) {
   for (vcl::MenuItem* item : {f.Cotao1, f.Relatrios1, f.Recomear1, f.Sair1})
     EXPECT_EQ(item->isEnabled(), s.commands) << item->objectName().toStdString();
   EXPECT_TRUE(f.Ajuda1->isEnabled());
-  EXPECT_EQ(f.state.modo_ajuda, s.modo_ajuda);
+  EXPECT_EQ(static_cast<int>(f.state.modo_ajuda), s.modo_ajuda);
   EXPECT_EQ(QApplication::focusWidget(), s.focus(f));
 }
 
@@ -92,7 +92,7 @@ TEST(MainWindowStates, TheHelpMemoLiesOverAnyStateUntouched) {
     w.form->Memo1->show();
     s.enter(*w.form);
     EXPECT_TRUE(w.form->Memo1->isVisible());
-    EXPECT_EQ(w.form->state.modo_ajuda, s.modo_ajuda);
+    EXPECT_EQ(static_cast<int>(w.form->state.modo_ajuda), s.modo_ajuda);
   }
 }
 
