@@ -160,7 +160,8 @@ class TForm1 : public QMainWindow {
 
   // The end of the program (form1_close.cpp). Saves what was typed on the
   // entry screen and is not in "dados.tmr" yet, as "Voltar" saves it; throws
-  // what the save threw.
+  // what the save threw, every price still held. "Voltar" itself and
+  // ensure_converted() save by it too.
   void save_typed_prices();
   // The same save for the end of the desktop session; false when it failed,
   // its error shown only when `may_show_error`.
@@ -213,8 +214,11 @@ class TForm1 : public QMainWindow {
   TProduto* current_product();
   void open_found_product();
 
-  // The start of every command that loads or converts the tables: converts
-  // the delivered product files if they never were.
+  // The start of every command that loads or converts the tables: saves first
+  // what a failed "Voltar" left in memory, then converts the delivered product
+  // files if they never were. A failed save raises its error with every price
+  // still held, so the command stops there. The searches call it when they
+  // are chosen, which is the only way into their button.
   void ensure_converted();
   // Makes every setting of a report's run, then runs it.
   void run_report(report::ReportDest destination, report::PageOrientation orientation,
@@ -226,8 +230,8 @@ class TForm1 : public QMainWindow {
   std::vector<QWidget*> search_components_;
   Tbarra* barra_ = nullptr;
   bool shown_before_ = false;
-  // The table holds prices typed on the entry screen whose save failed; the
-  // next load or release discards them, the end of the program saves them.
+  // The table holds prices typed on the entry screen whose save failed: set by
+  // "Voltar" until its save succeeds, cleared by "R&ecomeçar".
   bool typed_prices_unsaved_ = false;
   bool closing_without_asking_ = false;
   // The entry screen's table, or one whose save failed.

@@ -32,6 +32,7 @@ void TForm1::save_typed_prices() {
     voltaClick();
   } else if (typed_prices_unsaved_) {
     grava_dados();
+    typed_prices_unsaved_ = false;
     descarrega_matriz();
   }
 }

@@ -105,10 +105,10 @@ void TForm1::anteriorClick() {
 }
 
 // A failed save is shown by the caller's error box; the window is then already
-// in the header display and the tables stay loaded with what was typed.
+// in the header display and the tables stay loaded with what was typed, which
+// the next command that loads or converts them saves first.
 void TForm1::voltaClick() {
   show_header_display();
   typed_prices_unsaved_ = true;
-  grava_dados();
-  descarrega_matriz();
+  save_typed_prices();
 }

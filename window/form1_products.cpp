@@ -8,25 +8,19 @@
 #include "window/memo_lines.h"
 
 void TForm1::ensure_converted() {
+  save_typed_prices();
   if (state.cliente.tabela_criada == 0) cria_tab_produtos();
 }
 
-// A load, a release or a conversion replaces the tables: prices typed and not
-// saved are gone from then on.
 void TForm1::carrega_matriz(const std::string& selector) {
-  typed_prices_unsaved_ = false;
   ::carrega_matriz(state, selector, barra());
 }
 
 void TForm1::grava_dados() { ::grava_dados(state, barra()); }
 
-void TForm1::descarrega_matriz() {
-  typed_prices_unsaved_ = false;
-  ::descarrega_matriz(state);
-}
+void TForm1::descarrega_matriz() { ::descarrega_matriz(state); }
 
 void TForm1::cria_tab_produtos() {
-  typed_prices_unsaved_ = false;
   MemoLines memo(*Memo1);
   ::cria_tab_produtos(state, memo, barra());
 }

@@ -27,9 +27,9 @@ void TForm1::create_search_commands() {
   };
 }
 
-// A failed conversion stops the command in the header display, with the help
-// still on view. The search field keeps the
-// text of the last search, which getting the focus selects.
+// A failed conversion, or a failed save of what a failed "Voltar" left, stops
+// the command in the header display, with the help still on view. The search
+// field keeps the text of the last search, which getting the focus selects.
 void TForm1::Cotaopelocdigo1Click() {
   ensure_converted();
   state.tipo_busca = "C";

@@ -311,14 +311,17 @@ TEST(EntryScreen, TheWindowManagersCloseDuringVoltarWaitsForItsEnd) {
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
 }
 
-TEST(EntryScreen, ALoadAfterAFailedVoltarDiscardsWhatItHeld) {
+TEST(EntryScreen, ALoadAfterAFailedVoltarSavesWhatItHeldFirst) {
   EntryWindow w(kTable);
   type_99_then_fail_voltar(w);
   rtl::faults::clear();
-  // The listing loads and releases the tables: from then on nothing typed is
-  // held, and the end of the program writes nothing.
+  // The listing saves the table before it loads it; then nothing typed is
+  // left unsaved, and the end of the program writes nothing more.
   w.window.modals.on_dialog = [](QDialog&) { return vcl::mrCancel; };
   w.form().Listagem1->click();
+  const std::string saved = TempFolder::read("dados.tmr");
+  EXPECT_EQ(saved.substr(0, 45), "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
+  TempFolder::write("dados.tmr", kTable);
   EXPECT_TRUE(w.form().save_before_end(true));
   EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
 }
