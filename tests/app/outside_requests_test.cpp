@@ -113,9 +113,7 @@ TEST(CloseRequests, ATerminationSignalEndsTheProgramWhateverTheSaveGives) {
     SCOPED_TRACE(row.name);
     EntryWindow w(kTable);
     CloseRequests requests(w.form());
-    w.cotacao_geral();
-    w.press(Qt::Key_Backspace);  // the shown price is selected whole
-    w.type("99");
+    w.type_99_over_the_first_price();
     refuse_opens(row.refusals);
     const std::size_t boxes_before = row.during_voltar ? 0 : 1;
     testing::internal::CaptureStderr();
@@ -145,9 +143,7 @@ TEST(ProcessEndSaveDeathTest, AFatalMessageSavesTheEntryScreensTableFirst) {
   // Forked, so that the process that dies holds this window and folder.
   GTEST_FLAG_SET(death_test_style, "fast");
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);
-  w.type("99");
+  w.type_99_over_the_first_price();
   EXPECT_DEATH(
       {
         ProcessEndSave process_end_save(w.form());

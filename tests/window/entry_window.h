@@ -29,6 +29,13 @@ class EntryWindow {
     form().Cotao2->click();
     reactivate();
   }
+  // "&Cotação Geral", then 99 typed over the first product's price, which
+  // shows selected whole: a price held in memory only, until "Voltar".
+  void type_99_over_the_first_price() {
+    cotacao_geral();
+    press(Qt::Key_Backspace);
+    type("99");
+  }
   void reactivate() {
     form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.form.get()));

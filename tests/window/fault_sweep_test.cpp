@@ -148,11 +148,7 @@ class VoltarScene : public Scene {
   const TempFolder& folder() const override { return entry_.window.folder(); }
 
  private:
-  void type_a_price() {
-    entry_.cotacao_geral();
-    entry_.press(Qt::Key_Backspace);  // the shown price is selected whole
-    entry_.type("99");
-  }
+  void type_a_price() { entry_.type_99_over_the_first_price(); }
   EntryWindow entry_{kTable};
 };
 

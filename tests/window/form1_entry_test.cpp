@@ -169,9 +169,7 @@ TEST(EntryScreen, CotacaoGeralAgainStartsAtTheFirstProductWithThePricesSaved) {
 
 TEST(EntryScreen, AFailedSaveKeepsTheHeaderDisplayTheTablesAndTheOldFile) {
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);  // the shown price is selected whole
-  w.type("99");
+  w.type_99_over_the_first_price();
   rtl::faults::fail(rtl::faults::Op::Write, 1, ENOSPC);
   w.form().volta->click();
   ASSERT_EQ(w.window.modals.messages.size(), 1u);
@@ -186,9 +184,7 @@ TEST(EntryScreen, AFailedSaveKeepsTheHeaderDisplayTheTablesAndTheOldFile) {
 
 TEST(EntryScreen, ACloseFromOutsideDuringEntrySavesFirst) {
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);  // the shown price is selected whole
-  w.type("99");
+  w.type_99_over_the_first_price();
   EXPECT_TRUE(w.form().close());
   EXPECT_EQ(TempFolder::read("dados.tmr").substr(0, 45),
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
@@ -206,9 +202,7 @@ void expect_asked_whether_to_end_unsaved(const vcl::MessageRequest& question) {
 
 TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);  // the shown price is selected whole
-  w.type("99");
+  w.type_99_over_the_first_price();
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
   w.window.modals.answers = {vcl::mrOk, vcl::mrCancel};
   EXPECT_FALSE(w.form().close());
@@ -229,9 +223,7 @@ TEST(EntryScreen, ACloseWhoseSaveFailsKeepsTheWindowOpenOnTheHeaderDisplay) {
 // 99 typed over the first product's price, then "Voltar" on a medium that
 // refuses the save.
 void type_99_then_fail_voltar(EntryWindow& w) {
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);
-  w.type("99");
+  w.type_99_over_the_first_price();
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
   w.form().volta->click();
 }
@@ -292,9 +284,7 @@ TEST(EntryScreen, AnEndWhoseSaveFailsAsksWhetherToEndWithoutThePrices) {
 // progress window takes the events): it acts once "Voltar" returned.
 TEST(EntryScreen, TheWindowManagersCloseDuringVoltarWaitsForItsEnd) {
   EntryWindow w(kTable);
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);
-  w.type("99");
+  w.type_99_over_the_first_price();
   bool accepted_inside = true;
   rtl::faults::before(rtl::faults::Op::Rename, 1, [&] {
     // A close as the window system delivers it.

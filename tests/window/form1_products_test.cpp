@@ -99,9 +99,7 @@ const Command kCommands[] = {
 // 99 typed over the first product's price, then "Voltar" on a medium that
 // refuses the save.
 void type_99_then_fail_voltar(EntryWindow& w) {
-  w.cotacao_geral();
-  w.press(Qt::Key_Backspace);  // the shown price is selected whole
-  w.type("99");
+  w.type_99_over_the_first_price();
   rtl::faults::fail(rtl::faults::Op::Open, 1, EROFS);
   w.form().volta->click();
   rtl::faults::clear();
