@@ -1,7 +1,9 @@
 #include "platform/rtl/descriptors.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +11,37 @@
 namespace rtl {
 namespace {
 
-int refusal_of(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EACCES; }
+// The system's own views of itself: their entries call themselves regular
+// files, yet their sizes say nothing (most report 0) and some never end, as
+// /proc/self/pagemap, which a read would follow until the memory is gone.
+bool is_pseudo_file_system(const struct statfs& fs) {
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case BINFMTFS_MAGIC:
+    case NSFS_MAGIC:
+    case BPF_FS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// 0 when the entry may be read as a file: a regular file outside the system's
+// pseudo file systems (`fs` null where its file system is not known).
+int refusal_of(const struct stat& st, const struct statfs* fs) {
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+  return fs && is_pseudo_file_system(*fs) ? EACCES : 0;
+}
 
 }  // namespace
 
@@ -23,18 +55,22 @@ int Descriptor::close() {
 }
 
 int open_regular(const std::string& path, int flags) {
-  // The type is looked at before the open, so a device is never opened (an
-  // open alone may act on one), and again on what was opened, in case the
-  // entry changed in between; O_NONBLOCK keeps that open from waiting and
-  // does nothing to a regular file.
+  // The entry is looked at before the open, so a device or a pseudo file is
+  // never opened (an open alone may act on one), and again on what was
+  // opened, in case the entry changed in between; O_NONBLOCK keeps that open
+  // from waiting and does nothing to a regular file.
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    errno = refusal_of(st.st_mode);
-    return -1;
+  struct statfs fs;
+  if (::stat(path.c_str(), &st) == 0) {
+    const bool fs_known = ::statfs(path.c_str(), &fs) == 0;
+    if (const int err = refusal_of(st, fs_known ? &fs : nullptr)) {
+      errno = err;
+      return -1;
+    }
   }
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : refusal_of(st.st_mode);
+  const int err = ::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0 ? errno : refusal_of(st, &fs);
   if (err != 0) {
     ::close(fd);
     errno = err;

@@ -28,10 +28,11 @@ class Descriptor {
 };
 
 // Opens the entry at `path` with `flags` (close-on-exec added), never waiting
-// on it: a FIFO or a device would block the open or give bytes without end, so
-// only a regular file, directly or through a link, is opened. Returns the
-// descriptor, or -1 with errno set: EISDIR for a folder, EACCES for any other
-// entry that is not a regular file.
+// on it: a FIFO or a device would block the open or give bytes without end, and
+// so would a file of the system's pseudo file systems (/proc, /sys and their
+// like), so only a regular file of a real medium, directly or through a link,
+// is opened. Returns the descriptor, or -1 with errno set: EISDIR for a folder,
+// EACCES for any other entry.
 int open_regular(const std::string& path, int flags);
 
 // Reads until `size` bytes have come or the file ends: the count, or -1 with

@@ -1,6 +1,8 @@
 // Every reader by name meets only regular files: a FIFO would hold its open
 // (or its read) for ever, a device such as /dev/zero would give bytes without
 // end. /dev/null stands for every device here: the type is what is refused.
+// /proc/self/pagemap stands for the files of the system's pseudo file systems,
+// which call themselves regular files of size 0 and may never end.
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Entry { Fifo, LinkToFifo, LinkToDevice, Folder, LinkToFolder };
+class ReadByName : public InTempFolder {};
+
+enum class Entry { Fifo, LinkToFifo, LinkToDevice, LinkToPseudoFile, Folder, LinkToFolder };
 
 struct ReaderCase {
   const char* name;
@@ -53,6 +57,7 @@ const EntryCase kEntries[] = {
     {"fifo", Entry::Fifo, EACCES},
     {"link_to_a_fifo", Entry::LinkToFifo, EACCES},
     {"link_to_a_device", Entry::LinkToDevice, EACCES},
+    {"link_to_a_pseudo_file", Entry::LinkToPseudoFile, EACCES},
     {"folder", Entry::Folder, EISDIR},
     {"link_to_a_folder", Entry::LinkToFolder, EISDIR},
 };
@@ -74,6 +79,9 @@ TEST_P(SpecialEntry, IsRefusedWithoutWaiting) {
     case Entry::LinkToDevice:
       fs::create_symlink("/dev/null", "entry.txt");
       break;
+    case Entry::LinkToPseudoFile:
+      fs::create_symlink("/proc/self/pagemap", "entry.txt");
+      break;
     case Entry::Folder:
       fs::create_directory("entry.txt");
       break;
@@ -84,6 +92,7 @@ TEST_P(SpecialEntry, IsRefusedWithoutWaiting) {
   }
   std::string message;
   try {
+    EndlessReadBound bound;
     reader.read("ENTRY.TXT");
   } catch (const rtl::Exception& error) {
     message = error.what();
@@ -102,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, SpecialEntry,
                                   std::get<1>(info.param).name;
                          });
 
-TEST_F(InTempFolder, ALinkToARegularFileIsRead) {
+TEST_F(ReadByName, ALinkToARegularFileIsRead) {
   TempFolder::write("real.txt", "abcd\r\n");
   fs::create_symlink("real.txt", "entry.txt");
   EXPECT_EQ(rtl::read_whole_file("entry.txt"), "abcd\r\n");
@@ -113,7 +122,7 @@ TEST_F(InTempFolder, ALinkToARegularFileIsRead) {
 
 // A regular file far larger than any memory: the read ends with the run-time
 // library's error, which ends the command, and the program goes on.
-TEST_F(InTempFolder, AFileLargerThanTheMemoryEndsTheReadWithAnError) {
+TEST_F(ReadByName, AFileLargerThanTheMemoryEndsTheReadWithAnError) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer ends the process on an allocation this large";
 #endif

@@ -34,3 +34,17 @@ class AddressSpaceLimit {
 
   rlimit saved_{};
 };
+
+// Around a read that must never run without end: should it do so after all,
+// it fails with "Out of memory" instead of taking the machine's memory. The
+// address sanitizer reserves more address space than any such bound leaves,
+// so under it there is none.
+#if defined(__SANITIZE_ADDRESS__)
+struct EndlessReadBound {
+  EndlessReadBound() {}  // not trivial, so a guard held in a block is no unused variable
+};
+#else
+struct EndlessReadBound : AddressSpaceLimit {
+  EndlessReadBound() : AddressSpaceLimit(rlim_t{1} << 30) {}
+};
+#endif

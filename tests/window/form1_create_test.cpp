@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "platform/vcl/edit.h"
 #include "platform/vcl/label.h"
 #include "supplier/ufrmforn.h"
+#include "support/address_space_limit.h"
 #include "support/fault_guard.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
@@ -280,6 +282,19 @@ TEST_F(CreationStep, AReadOnlyRecordFileIsDeniedButTheWindowOpens) {
   expect_error_box("File access denied.");
   EXPECT_EQ(labels(*form), kDesignTexts);
   EXPECT_TRUE(stays_open(*form));
+}
+
+// A file of the system's pseudo file systems calls itself a regular file of
+// size 0, and /proc/self/pagemap gives bytes until the memory is gone.
+TEST_F(CreationStep, AHeaderThatIsASystemPseudoFileIsDenied) {
+  std::filesystem::create_symlink("/proc/self/pagemap", "REGCAB.TXT");
+  std::unique_ptr<TForm1> form;
+  {
+    EndlessReadBound bound;
+    form = create();
+  }
+  expect_error_box("File access denied.");
+  EXPECT_EQ(labels(*form), kDesignTexts);
 }
 
 TEST_F(CreationStep, AFailedConversionLeavesNoRecordFile) {

@@ -1,12 +1,15 @@
-// Working files that no load can take: each ends the command in the error box,
-// never hangs it and never takes the program down.
+// Working and delivered files that no load can take: each ends the command in
+// the error box, never hangs it and never takes the program down.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "entry_window.h"
+#include "platform/rtl/file_names.h"
+#include "platform/vcl/memo.h"
 #include "support/address_space_limit.h"
 #include "support/fifo.h"
 
@@ -29,6 +32,39 @@ TEST(HostileWorkingFile, AFifoEndsTheLoadWithoutWaiting) {
   EXPECT_FALSE(fifo.waited_on());
   expect_error_box(w, QStringLiteral("File access denied."));
   EXPECT_TRUE(w.form().isVisible());
+}
+
+// A file of the system's pseudo file systems calls itself a regular file of
+// size 0, and /proc/self/pagemap gives bytes until the memory is gone.
+void link_to_a_pseudo_file(const char* name) {
+  std::remove(name);
+  std::filesystem::create_symlink("/proc/self/pagemap", name);
+}
+
+TEST(HostileWorkingFile, ASystemPseudoFileEndsTheLoadWithoutReadingIt) {
+  for (const char* name : {"dados.tmr", "REGDES.TXT"}) {
+    SCOPED_TRACE(name);
+    EntryWindow w(kTable);
+    link_to_a_pseudo_file(name);
+    {
+      EndlessReadBound bound;
+      w.form().Cotao2->click();
+    }
+    expect_error_box(w, QStringLiteral("File access denied."));
+    EXPECT_TRUE(w.form().isVisible());
+  }
+}
+
+TEST(HostileWorkingFile, ASystemPseudoFileForTheHelpIsRefused) {
+  EntryWindow w(kTable);
+  link_to_a_pseudo_file("LEIAME.TXT");
+  {
+    EndlessReadBound bound;
+    w.form().Ajuda1->click();
+  }
+  expect_error_box(w, QString::fromStdString("Cannot open file \"" + rtl::full_path("leiame.txt") +
+                                             "\". Permission denied."));
+  EXPECT_TRUE(w.form().Memo1->isHidden());
 }
 
 TEST(HostileWorkingFile, AFileLargerThanTheMemoryEndsTheLoadWithTheErrorBox) {
