@@ -26,7 +26,7 @@ int run_tamirel(int argc, char** argv) {
 int tamirel_program() {
   return with_last_resort_handler([] {
     rtl::FolderLock::Outcome claim;
-    const auto lock = rtl::FolderLock::claim("tamirel", claim);
+    const auto lock = rtl::FolderLock::claim(claim);
     if (claim == rtl::FolderLock::Outcome::HeldElsewhere) {
       vcl::show_information(QString::fromUtf8(
           "O Tamirel já está aberto nesta pasta.\rUse a janela que já está aberta."));

@@ -6,7 +6,7 @@
 namespace rtl::faults {
 namespace {
 
-constexpr std::size_t kKinds = static_cast<std::size_t>(Op::Rename) + 1;
+constexpr std::size_t kKinds = static_cast<std::size_t>(Op::Claim) + 1;
 
 struct Plan {
   int remaining = 0;  // operations left before the failing one; 0 = none planned

@@ -8,8 +8,8 @@
 namespace rtl::faults {
 
 // Lock is the taking of a save's lock on its new file, Flush a write of
-// buffered bytes to the file, Sync its fsync.
-enum class Op { Open, Lock, Read, Write, Flush, Sync, Close, Rename };
+// buffered bytes to the file, Sync its fsync, Claim the lock on the folder.
+enum class Op { Open, Lock, Read, Write, Flush, Sync, Close, Rename, Claim };
 
 // The nth (from 1) operation of this kind from now on fails with err.
 void fail(Op op, int nth, int err);

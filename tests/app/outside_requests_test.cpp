@@ -7,13 +7,17 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/close_requests.h"
 #include "app/process_end_save.h"
+#include "app/startup_boxes.h"
 #include "app/tamirel.h"
+#include "platform/rtl/faults.h"
 #include "platform/rtl/folder_lock.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/button.h"
+#include "support/fault_guard.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
 #include "window/entry_window.h"
@@ -30,7 +34,7 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
   fs::remove("REGOUT.TXT");  // the file test would say so, were it reached
   ScriptedModals modals;
   rtl::FolderLock::Outcome outcome;
-  const auto running = rtl::FolderLock::claim("tamirel", outcome);
+  const auto running = rtl::FolderLock::claim(outcome);
   ASSERT_EQ(outcome, rtl::FolderLock::Outcome::Held);
 
   EXPECT_EQ(tamirel_program(), 0);
@@ -41,6 +45,21 @@ TEST(OneCopyPerFolder, ASecondCopyIsRefusedBeforeTheFileTest) {
       QString::fromUtf8("O Tamirel já está aberto nesta pasta.\rUse a janela que já está aberta."));
   EXPECT_FALSE(fs::exists("tmp.txt"));
   EXPECT_EQ(modals.dialogs_run, 0);
+}
+
+// A folder whose claim cannot be tried is not refused: the start goes on to
+// the file test.
+TEST(OneCopyPerFolder, AFolderThatTakesNoLockStillStarts) {
+  TempFolder folder;
+  folder.copy_from(TAMIREL_EXAMPLES);
+  fs::remove("REGOUT.TXT");
+  ScriptedModals modals;
+  FaultGuard fault_guard;
+  rtl::faults::fail(rtl::faults::Op::Claim, 1, ENOLCK);
+
+  EXPECT_EQ(tamirel_program(), 0);
+  EXPECT_TRUE(rtl::faults::struck());
+  EXPECT_EQ(boxes_of(modals.messages), std::vector<Box>{kMissingFileBox});
 }
 
 // The main window as the program block builds it, on a registered header.
