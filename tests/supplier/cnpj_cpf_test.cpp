@@ -46,7 +46,7 @@ const std::vector<Number> kNumbers = {
     {"CNPJ whose second remainder is 10", "50955324000151", true},
     {"CNPJ with its last check digit changed", "78021746000178", false},
     {"CNPJ with its check digits swapped", "78021746000197", false},
-    {"CNPJ with equal check digits swapped", "00642301000119", true},
+    {"CNPJ with equal check digits swapped", "52992312000122", true},
     {"CNPJ with a base digit changed", "78021746100179", false},
     {"CNPJ with its punctuation", "78.021.746/0001-79", false},
     {"CNPJ with a comma among its digits", "7802174600,179", false},
@@ -57,7 +57,7 @@ const std::vector<Number> kNumbers = {
     // Neither
     {"empty", "", false},
     {"10 digits", "7294364834", false},
-    {"12 digits", "729436483450", false},
+    {"12 digits", "780217460001", false},
     {"13 digits", "7802174600017", false},
     {"15 digits", "780217460001790", false},
     {"a valid CPF with a digit more", "729436483450", false},
