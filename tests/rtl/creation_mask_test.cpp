@@ -21,12 +21,14 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 
 namespace {
 
+class CreationMask : public InTempFolder {};
+
 mode_t permission_bits(const std::string& name) {
   struct stat st;
   return ::lstat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-TEST_F(InTempFolder, ASaveOfANewFileNeverSetsTheCreationMask) {
+TEST_F(CreationMask, ASaveOfANewFileNeverSetsTheCreationMask) {
   const int calls_at_start = umask_calls;
   const mode_t mask = ::umask(027);
   ASSERT_EQ(umask_calls, calls_at_start + 1) << "the stand-in is not the one called";

@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-TEST_F(InTempFolder, TheProbeCreatesItsFileAndLeavesNoTrace) {
+class ProbeFile : public InTempFolder {};
+
+TEST_F(ProbeFile, TheProbeCreatesItsFileAndLeavesNoTrace) {
   EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 0);
   EXPECT_EQ(folder.names(), Names{});
 }
@@ -43,13 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Probe, RefusedProbe,
                                            RefusalCase{"medium_full", ENOSPC, 101}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTempFolder, TheProbeInAFolderWithoutWritePermissionIsRefused) {
+TEST_F(ProbeFile, TheProbeInAFolderWithoutWritePermissionIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 5);
 }
 
-TEST_F(InTempFolder, AnExistingFileIsOpenedForWritingAndLeftAsItWas) {
+TEST_F(ProbeFile, AnExistingFileIsOpenedForWritingAndLeftAsItWas) {
   TempFolder::write("TMP.TXT", "someone's notes");
   EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 0);
   EXPECT_EQ(TempFolder::read("TMP.TXT"), "someone's notes");
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [] { fs::create_symlink("/dev/null", "tmp.txt"); }, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTempFolder, AFifoAtTheNameIsRefusedWithoutWaiting) {
+TEST_F(ProbeFile, AFifoAtTheNameIsRefusedWithoutWaiting) {
   Fifo fifo("tmp.txt");
   EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 5);
   EXPECT_FALSE(fifo.waited_on());

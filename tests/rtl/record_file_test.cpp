@@ -13,16 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+class RecordFile : public InTempFolder {};
+
 constexpr std::size_t kSize = 176;
 
 std::string record_of(char fill) { return std::string(kSize, fill); }
 
-TEST_F(InTempFolder, TheFirstRecordIsReadWhole) {
+TEST_F(RecordFile, TheFirstRecordIsReadWhole) {
   TempFolder::write("cliente.tmr", record_of('a'));
   EXPECT_EQ(rtl::read_first_record("cliente.tmr", kSize), record_of('a'));
 }
 
-TEST_F(InTempFolder, OnlyTheFirstRecordOfALongerFileIsRead) {
+TEST_F(RecordFile, OnlyTheFirstRecordOfALongerFileIsRead) {
   TempFolder::write("CLIENTE.TMR", record_of('a') + record_of('b'));
   EXPECT_EQ(rtl::read_first_record("cliente.tmr", kSize), record_of('a'));
 }
@@ -60,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTempFolder, AMissingRecordFileIsNotFound) {
+TEST_F(RecordFile, AMissingRecordFileIsNotFound) {
   EXPECT_EQ(io_code_of([] { rtl::read_first_record("cliente.tmr", kSize); }), 2);
 }
 
-TEST_F(InTempFolder, PlannedFaultsFailTheRecordRead) {
+TEST_F(RecordFile, PlannedFaultsFailTheRecordRead) {
   TempFolder::write("cliente.tmr", record_of('a'));
   rtl::faults::fail(rtl::faults::Op::Open, 1, EACCES);
   EXPECT_EQ(io_code_of([] { rtl::read_first_record("cliente.tmr", kSize); }), 5);

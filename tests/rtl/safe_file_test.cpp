@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 using rtl::faults::Op;
 
+class SafeFile : public InTempFolder {};
+
 const std::string kOld = "1,Papel A4,Resma,10.00,,0.0000,\r\n";
 const std::string kNew = "1,Papel A4,Resma,10.00,TAMIREL,12.5000,\r\n";
 
@@ -37,20 +39,20 @@ void save_in_two_writes(const std::string& name) {
   file.commit();
 }
 
-TEST_F(InTempFolder, ASaveCreatesTheFileWithExactlyItsBytes) {
+TEST_F(SafeFile, ASaveCreatesTheFileWithExactlyItsBytes) {
   save_in_two_writes("dados.tmr");
   EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
   EXPECT_EQ(folder.names(), Names{"dados.tmr"});
 }
 
-TEST_F(InTempFolder, ASaveReplacesTheOldFileWhole) {
+TEST_F(SafeFile, ASaveReplacesTheOldFileWhole) {
   TempFolder::write("dados.tmr", kOld + kOld + kOld);
   rtl::save_file("dados.tmr", kNew);
   EXPECT_EQ(TempFolder::read("dados.tmr"), kNew);
   EXPECT_EQ(folder.names(), Names{"dados.tmr"});
 }
 
-TEST_F(InTempFolder, WrittenLinesEndWithCrLf) {
+TEST_F(SafeFile, WrittenLinesEndWithCrLf) {
   rtl::SafeFile file("regin.txt");
   file.write_line("1,12.5000,\"TAMIREL\",10.00");
   file.write_line("");
@@ -58,14 +60,14 @@ TEST_F(InTempFolder, WrittenLinesEndWithCrLf) {
   EXPECT_EQ(TempFolder::read("regin.txt"), "1,12.5000,\"TAMIREL\",10.00\r\n\r\n");
 }
 
-TEST_F(InTempFolder, AnExistingFileKeepsItsSpelling) {
+TEST_F(SafeFile, AnExistingFileKeepsItsSpelling) {
   TempFolder::write("regcab.txt", kOld);
   rtl::save_file("REGCAB.TXT", kNew);
   EXPECT_EQ(folder.names(), Names{"regcab.txt"});
   EXPECT_EQ(TempFolder::read("regcab.txt"), kNew);
 }
 
-TEST_F(InTempFolder, ASaveThatIsNotCommittedChangesNothing) {
+TEST_F(SafeFile, ASaveThatIsNotCommittedChangesNothing) {
   TempFolder::write("dados.tmr", kOld);
   {
     rtl::SafeFile file("dados.tmr");
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(SafeFile, RefusedWrite,
                                            SizeCase{"while_committing_a_small_file", 5000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTempFolder, AFileMarkedReadOnlyIsRefusedEvenForTheSuperuser) {
+TEST_F(SafeFile, AFileMarkedReadOnlyIsRefusedEvenForTheSuperuser) {
   TempFolder::write("cliente.tmr", kOld);
   fs::permissions("cliente.tmr",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -172,14 +174,14 @@ TEST_F(InTempFolder, AFileMarkedReadOnlyIsRefusedEvenForTheSuperuser) {
   EXPECT_EQ(folder.names(), Names{"cliente.tmr"});
 }
 
-TEST_F(InTempFolder, AFolderAtTheNameIsRefused) {
+TEST_F(SafeFile, AFolderAtTheNameIsRefused) {
   fs::create_directory("regin.txt");
   EXPECT_EQ(io_code_of([] { rtl::save_file("regin.txt", kNew); }), 5);
   EXPECT_TRUE(fs::is_directory("regin.txt"));
   EXPECT_EQ(folder.names(), Names{"regin.txt"});
 }
 
-TEST_F(InTempFolder, ASymbolicLinkAtTheNameIsReplacedNotWrittenThrough) {
+TEST_F(SafeFile, ASymbolicLinkAtTheNameIsReplacedNotWrittenThrough) {
   fs::create_directory("elsewhere");
   TempFolder::write("elsewhere/precious.txt", kOld);
   fs::create_symlink("elsewhere/precious.txt", "dados.tmr");
@@ -190,7 +192,7 @@ TEST_F(InTempFolder, ASymbolicLinkAtTheNameIsReplacedNotWrittenThrough) {
   EXPECT_EQ(folder.names(), (Names{"dados.tmr", "elsewhere"}));
 }
 
-TEST_F(InTempFolder, ALinkToAReadOnlyFileOrAFolderIsReplacedToo) {
+TEST_F(SafeFile, ALinkToAReadOnlyFileOrAFolderIsReplacedToo) {
   fs::create_directory("elsewhere");
   TempFolder::write("elsewhere/locked.txt", kOld);
   fs::permissions("elsewhere/locked.txt", fs::perms::owner_read);
@@ -204,7 +206,7 @@ TEST_F(InTempFolder, ALinkToAReadOnlyFileOrAFolderIsReplacedToo) {
   EXPECT_EQ(folder.names(), (Names{"cliente.tmr", "dados.tmr", "elsewhere"}));
 }
 
-TEST_F(InTempFolder, ADanglingSymbolicLinkIsReplacedToo) {
+TEST_F(SafeFile, ADanglingSymbolicLinkIsReplacedToo) {
   fs::create_symlink("/nonexistent/place/regin.txt", "regin.txt");
   rtl::save_file("regin.txt", kNew);
   EXPECT_FALSE(fs::is_symlink("regin.txt"));
@@ -228,7 +230,7 @@ TEST_P(KeptMode, TheNewFileKeepsTheOldOnesPermissionBits) {
 
 INSTANTIATE_TEST_SUITE_P(SafeFile, KeptMode, ::testing::Values(0600, 0640, 0664, 0755));
 
-TEST_F(InTempFolder, ANewFileTakesTheUsualModeAndALinkLendsNone) {
+TEST_F(SafeFile, ANewFileTakesTheUsualModeAndALinkLendsNone) {
   const mode_t mask = ::umask(022);
   TempFolder::write("elsewhere.txt", kOld);
   ASSERT_EQ(::chmod("elsewhere.txt", 0600), 0);
@@ -243,7 +245,7 @@ TEST_F(InTempFolder, ANewFileTakesTheUsualModeAndALinkLendsNone) {
 
 // What a killed save leaves: its new file, as large as the file, unlocked.
 // A user's own file beside it, such as ".dados.tmr.backup", is no leftover.
-TEST_F(InTempFolder, ASaveThatAsksRemovesWhatKilledSavesOfTheSameFileLeft) {
+TEST_F(SafeFile, ASaveThatAsksRemovesWhatKilledSavesOfTheSameFileLeft) {
   TempFolder::write("dados.tmr", kOld);
   for (const char* leftover :
        {".dados.tmr.~save-Ab3xZ9", ".dados.tmr.~save-000000", ".DADOS.TMR.~SAVE-qwerty"})
@@ -267,7 +269,7 @@ TEST_F(InTempFolder, ASaveThatAsksRemovesWhatKilledSavesOfTheSameFileLeft) {
 
 // A document saved to a name the user picked, "bashrc" in his home folder:
 // the files beside it are his, whatever their names look like.
-TEST_F(InTempFolder, ASaveThatDoesNotAskRemovesNothingBesideIt) {
+TEST_F(SafeFile, ASaveThatDoesNotAskRemovesNothingBesideIt) {
   const Names others = {".bashrc.backup", ".bashrc.~save-Ab3xZ9"};
   for (const auto& name : others) TempFolder::write(name, kOld);
   rtl::save_file("bashrc", kNew);
@@ -276,7 +278,7 @@ TEST_F(InTempFolder, ASaveThatDoesNotAskRemovesNothingBesideIt) {
   EXPECT_EQ(folder.names(), expected);
 }
 
-TEST_F(InTempFolder, ALeftoverOfAnotherUserIsKept) {
+TEST_F(SafeFile, ALeftoverOfAnotherUserIsKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes the superuser";
   TempFolder::write(".dados.tmr.~save-Ab3xZ9", kOld);
   ASSERT_EQ(::chown(".dados.tmr.~save-Ab3xZ9", 1, 1), 0);
@@ -284,7 +286,7 @@ TEST_F(InTempFolder, ALeftoverOfAnotherUserIsKept) {
   EXPECT_EQ(folder.names(), (Names{".dados.tmr.~save-Ab3xZ9", "dados.tmr"}));
 }
 
-TEST_F(InTempFolder, ASaveRunningInAnotherCopyIsLeftToFinish) {
+TEST_F(SafeFile, ASaveRunningInAnotherCopyIsLeftToFinish) {
   TempFolder::write("dados.tmr", kOld);
   rtl::SafeFile running("dados.tmr");
   running.write(kNew);
@@ -298,7 +300,7 @@ TEST_F(InTempFolder, ASaveRunningInAnotherCopyIsLeftToFinish) {
 // Another copy's clean-up in the moment between the creation of the new file
 // and its lock takes the file for a leftover and removes it: the save makes
 // another and succeeds.
-TEST_F(InTempFolder, ANewFileRemovedBeforeItsLockIsMadeAgain) {
+TEST_F(SafeFile, ANewFileRemovedBeforeItsLockIsMadeAgain) {
   TempFolder::write("dados.tmr", kOld);
   Names met, left;
   rtl::faults::before(Op::Lock, 1, [&] {
@@ -315,7 +317,7 @@ TEST_F(InTempFolder, ANewFileRemovedBeforeItsLockIsMadeAgain) {
 
 // Should every new file be removed before its lock, the save gives up after a
 // few and fails, leaving the old file and nothing else.
-TEST_F(InTempFolder, ANewFileRemovedBeforeEveryLockEndsTheSave) {
+TEST_F(SafeFile, ANewFileRemovedBeforeEveryLockEndsTheSave) {
   TempFolder::write("dados.tmr", kOld);
   int clean_ups = 0;
   std::function<void()> clean_up = [&] {
@@ -334,7 +336,7 @@ TEST_F(InTempFolder, ANewFileRemovedBeforeEveryLockEndsTheSave) {
 // A program this one starts must not inherit a running save's descriptors:
 // it would hold the lock past the save and keep its clean-up from ever
 // removing the file.
-TEST_F(InTempFolder, ARunningSavesDescriptorsCloseOnExec) {
+TEST_F(SafeFile, ARunningSavesDescriptorsCloseOnExec) {
   rtl::SafeFile running("dados.tmr");
   int descriptors = 0;
   for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
@@ -351,7 +353,7 @@ TEST_F(InTempFolder, ARunningSavesDescriptorsCloseOnExec) {
 // Two copies saving the same file over and over: each save's clean-up meets
 // the other's new file, locked or in the moment before its lock, and must
 // leave it; every save succeeds and nothing stays behind.
-TEST_F(InTempFolder, TwoCopiesSavingAtOnceNeverFailEachOther) {
+TEST_F(SafeFile, TwoCopiesSavingAtOnceNeverFailEachOther) {
   constexpr int kSaves = 300;
   std::atomic<int> failures{0};
   auto saver = [&failures](const std::string& bytes) {

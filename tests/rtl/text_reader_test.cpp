@@ -16,6 +16,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
 
+class TextReader : public InTempFolder {};
+
 Lines read_all(const std::string& name) {
   rtl::TextReader reader(name);
   Lines lines;
@@ -57,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Cota\xe7\xe3o \xe9 \x80 \xff", "a\0b"s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InTempFolder, AnEmptyFileIsAtItsEndAtOnce) {
+TEST_F(TextReader, AnEmptyFileIsAtItsEndAtOnce) {
   TempFolder::write("dados.tmr", "");
   rtl::TextReader reader("dados.tmr");
   EXPECT_TRUE(reader.eof());
   EXPECT_EQ(reader.read_line(), "");
 }
 
-TEST_F(InTempFolder, ReadingPastTheEndGivesEmptyLines) {
+TEST_F(TextReader, ReadingPastTheEndGivesEmptyLines) {
   TempFolder::write("dados.tmr", "10\r\n");
   rtl::TextReader reader("dados.tmr");
   EXPECT_EQ(reader.read_line(), "10");
@@ -74,12 +76,12 @@ TEST_F(InTempFolder, ReadingPastTheEndGivesEmptyLines) {
   EXPECT_TRUE(reader.eof());
 }
 
-TEST_F(InTempFolder, FindsTheFileWhateverItsLetterCase) {
+TEST_F(TextReader, FindsTheFileWhateverItsLetterCase) {
   TempFolder::write("regdes.txt", "10,\"a\"\r\n");
   EXPECT_EQ(read_all("REGDES.TXT"), Lines{"10,\"a\""});
 }
 
-TEST_F(InTempFolder, OpeningAMissingFileRaisesFileNotFound) {
+TEST_F(TextReader, OpeningAMissingFileRaisesFileNotFound) {
   try {
     rtl::TextReader reader("dados.tmr");
     FAIL() << "opened a missing file";
@@ -89,12 +91,12 @@ TEST_F(InTempFolder, OpeningAMissingFileRaisesFileNotFound) {
   }
 }
 
-TEST_F(InTempFolder, OpeningAFolderRaisesAccessDenied) {
+TEST_F(TextReader, OpeningAFolderRaisesAccessDenied) {
   std::filesystem::create_directory("dados.tmr");
   EXPECT_EQ(io_code_of([] { rtl::TextReader reader("dados.tmr"); }), 5);
 }
 
-TEST_F(InTempFolder, PlannedFaultsFailTheirOperation) {
+TEST_F(TextReader, PlannedFaultsFailTheirOperation) {
   TempFolder::write("dados.tmr", "10\r\n20\r\n");
   rtl::faults::fail(rtl::faults::Op::Open, 1, EACCES);
   EXPECT_EQ(io_code_of([] { rtl::TextReader reader("dados.tmr"); }), 5);
@@ -108,7 +110,7 @@ TEST_F(InTempFolder, PlannedFaultsFailTheirOperation) {
   EXPECT_EQ(io_code_of([&] { reader.close(); }), 101);
 }
 
-TEST_F(InTempFolder, AClosedFileIsNotOpen) {
+TEST_F(TextReader, AClosedFileIsNotOpen) {
   TempFolder::write("dados.tmr", "10\r\n");
   rtl::TextReader reader("dados.tmr");
   reader.close();
@@ -116,7 +118,7 @@ TEST_F(InTempFolder, AClosedFileIsNotOpen) {
   EXPECT_EQ(io_code_of([&] { reader.close(); }), 103);
 }
 
-TEST_F(InTempFolder, AWholeFileThatCannotBeOpenedNamesItsFullPath) {
+TEST_F(TextReader, AWholeFileThatCannotBeOpenedNamesItsFullPath) {
   const std::string path = (std::filesystem::current_path() / "LEIAME.TXT").string();
   try {
     rtl::read_whole_file("LEIAME.TXT");
@@ -127,7 +129,7 @@ TEST_F(InTempFolder, AWholeFileThatCannotBeOpenedNamesItsFullPath) {
   }
 }
 
-TEST_F(InTempFolder, AWholeFileIsReadByteForByte) {
+TEST_F(TextReader, AWholeFileIsReadByteForByte) {
   const std::string bytes = "Ajuda\r\nlinha\rdois\n\x1a"s + "\0fim"s;
   TempFolder::write("leiame.txt", bytes);
   EXPECT_EQ(rtl::read_whole_file("LEIAME.TXT"), bytes);
