@@ -5,9 +5,10 @@ set -euo pipefail
 # Xvfb and xdotool run the program on a display of its own that a test ends. The print
 # service's server, its commands, the filters of its generic PostScript driver and ghostscript run
 # the tests that print to a real queue; the report engine links the service's client library.
+# clang-format checks the layout of the sources.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 poppler-utils
   clang libclang-rt-dev xvfb xdotool cups cups-client cups-daemon cups-filters
-  cups-filters-core-drivers ghostscript libcups2-dev)
+  cups-filters-core-drivers ghostscript libcups2-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, runs every test
+# Installs what is missing, checks the include lines against the layers and
+# the layout of the sources, builds with warnings as errors, runs every test
 # (the benchmark program once, as a smoke run), then builds again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and last
 # runs every fuzz target once over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-includes.sh
+scripts/check-format.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
