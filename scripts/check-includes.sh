@@ -17,6 +17,7 @@ declare -A allowed=(
   [platform/report]="platform/vcl/ platform/rtl/"
   [platform/vcl]="platform/rtl/"
   [platform/rtl]=""
+  [platform/rtl/fault_plan]="platform/rtl/"
 )
 # Folders that know nothing of Qt: their tests link no Qt at all.
 without_qt=(data platform/rtl)

@@ -2,7 +2,9 @@
 // Fault injection for tests: makes the Nth operation of a kind, or the Nth file
 // operation of any kind, fail with an errno, so that every failure path can be
 // run without a broken disk; and runs an action just before an operation, so
-// that what another copy of the program does in between can be staged.
+// that what another copy of the program does in between can be staged. The
+// file services only take(); the program links a plan whose take() never fails
+// and that has nothing to plan with, only the tests link the planning.
 #include <functional>
 
 namespace rtl::faults {

@@ -1,7 +1,7 @@
-#include "platform/rtl/faults.h"
-
 #include <array>
 #include <utility>
+
+#include "platform/rtl/faults.h"
 
 namespace rtl::faults {
 namespace {
