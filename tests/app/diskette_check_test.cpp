@@ -18,6 +18,7 @@
 #include "support/io_code.h"
 #include "support/scripted_modals.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -137,10 +138,15 @@ class DisketteProbe : public ::testing::Test {
   ScriptedModals modals;
 };
 
+// The delivered files stay readable: only the probe is refused.
 TEST_F(DisketteProbe, AFolderWithoutWritePermissionEndsTheChecks) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(io_code_of([] { diskette_ok(); }), 103);
+  readable_by_all_writable_by_none(folder.path());
+  const int kABoxWasShown = 254;
+  EXPECT_EQ(as_unprivileged([this] {
+              const int code = io_code_of([] { diskette_ok(); });
+              return modals.messages.empty() ? code : kABoxWasShown;
+            }),
+            103);
   EXPECT_TRUE(modals.messages.empty());
 }
 

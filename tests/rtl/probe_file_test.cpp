@@ -12,6 +12,7 @@
 #include "platform/rtl/faults.h"
 #include "rtl/in_temp_folder.h"
 #include "support/fifo.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Probe, RefusedProbe,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProbeFile, TheProbeInAFolderWithoutWritePermissionIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(rtl::probe_by_file("tmp.txt"), 5);
+  readable_by_all_writable_by_none(folder.path());
+  EXPECT_EQ(as_unprivileged([] { return rtl::probe_by_file("tmp.txt"); }), 5);
+  EXPECT_EQ(folder.names(), Names{});
 }
 
 TEST_F(ProbeFile, AnExistingFileIsOpenedForWritingAndLeftAsItWas) {
