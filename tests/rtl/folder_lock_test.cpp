@@ -17,6 +17,7 @@
 #include "platform/rtl/faults.h"
 #include "support/fault_guard.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -129,6 +130,18 @@ TEST_F(FolderLock, IsTheLockOfTheFolderItself) {
   EXPECT_EQ(claim_here(), Outcome::HeldElsewhere);
   ::close(fd);
   EXPECT_EQ(claim_here(), Outcome::Held);
+}
+
+// A folder its users may pass through but not read: no one of them can hold
+// its claim, so no one can keep its owner out with one taken first.
+TEST_F(FolderLock, NoOneWhoCannotReadTheFolderHoldsItsClaim) {
+  fs::permissions(folder.path(), fs::perms(0311));
+  EXPECT_EQ(as_unprivileged([] {
+              Outcome outcome;
+              const auto lock = rtl::FolderLock::claim(outcome);
+              return static_cast<int>(outcome);
+            }),
+            static_cast<int>(Outcome::Unavailable));
 }
 
 int sockets_open() {
