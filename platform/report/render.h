@@ -34,6 +34,8 @@ QByteArray pdf_bytes(const Document& document, const std::vector<int>& sequence)
 // Writes the pages of the sequence to a PDF file through a safe save, each
 // page going to the new file as it is drawn; a failure or an exception from
 // `before_page` leaves an earlier file of that name whole and no new file.
+// While the finished file is synced to its medium, `before_page` runs again
+// every few milliseconds with the last place, so that events go on.
 void save_pdf(const QString& path, const Document& document, const std::vector<int>& sequence,
               const PageHook& before_page = {});
 

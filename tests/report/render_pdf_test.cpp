@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <set>
 #include <string>
 #include <thread>
@@ -219,13 +221,18 @@ TEST(SavePdf, WritesThePagesToTheFileAsTheyAreDrawn) {
   std::vector<int> places;
   report::save_pdf(QStringLiteral("listagem.pdf"), document,
                    report::page_sequence(0, count - 1, 1, true), [&](int place) {
+                     if (place == count && (places.empty() || places.back() != count))
+                       on_disk_before_last = bytes_in_folder(folder.path());
                      places.push_back(place);
-                     if (place == count) on_disk_before_last = bytes_in_folder(folder.path());
                    });
   const std::uintmax_t saved = std::filesystem::file_size("listagem.pdf");
   EXPECT_GT(on_disk_before_last, saved / 2) << saved << " bytes saved";
-  EXPECT_EQ(places.size(), static_cast<std::size_t>(count));
-  EXPECT_EQ(places.back(), count);
+  // Each page once, in order; a slow final sync calls the hook again with the
+  // last place, as many times as it lasts.
+  std::vector<int> expected(count);
+  std::iota(expected.begin(), expected.end(), 1);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  EXPECT_EQ(places, expected);
   EXPECT_EQ(first_word_of_each_page(read_pdf_text(QStringLiteral("listagem.pdf"))),
             page_words(count));
   EXPECT_EQ(folder.names(), std::set<std::string>{"listagem.pdf"});
