@@ -31,8 +31,8 @@ std::string line_total_form(const TProduto& produto) {
 
 std::string typed_line_total_form(const TProduto& produto) {
   const ShortString<20> formatted(pattern_number(kTotalPattern, line_total(produto)));
-  const std::string& text = formatted.str();
-  if (text.find(',') == std::string::npos) return text.substr(0, 2);
+  const std::string_view text = formatted.str();
+  if (text.find(',') == std::string_view::npos) return std::string(text.substr(0, 2));
   return cut_total(text);
 }
 

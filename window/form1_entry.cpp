@@ -86,7 +86,7 @@ void TForm1::entra_dados() {
   // product: the price is read back from its form, and an unpriced product's
   // brand is emptied.
   vr_unitario->set_bytes(priced(produto) ? price_form(produto.valor_unitario) : std::string(" "));
-  marca->set_bytes(produto.marca.str());
+  marca->set_bytes(produto.marca);
   if (current_product()->valor_unitario == 0) marca->set_bytes(std::string());
   show_value(vr_total, line_total_form(*current_product()), "Valor total ofertado: R$ ");
   show_product_entry();
