@@ -1,6 +1,8 @@
 #include "data/conversion.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +30,9 @@ void read_units(dad_state& state, LineSplitter& memo) {
   }
 }
 
-// The description of each code, the last unit of a code winning.
-using UnitsByCode = std::unordered_map<std::string, std::string>;
+// The description of each code, the last unit of a code winning; views of
+// the units table, which outlives the map.
+using UnitsByCode = std::unordered_map<std::string_view, std::string_view>;
 
 UnitsByCode units_by_code(const std::vector<TUnidade>& unidades) {
   UnitsByCode mapa;
@@ -39,12 +42,13 @@ UnitsByCode units_by_code(const std::vector<TUnidade>& unidades) {
 
 // Code, a skipped field, name, a two-character unit code and one separator,
 // quantity, and anything after the quantity's comma.
-void read_delivered_product(std::string linha, TProduto& produto, const UnitsByCode& unidades) {
+void read_delivered_product(std::string_view linha, TProduto& produto,
+                            const UnitsByCode& unidades) {
   produto.codigo = read_whole(field_cut(linha)).value;
   field_cut(linha);
   produto.nome = field_cut(linha);
-  const std::string sigla = text_copy(linha, 1, 2);
-  text_delete(linha, 1, 3);
+  const std::string_view sigla = linha.substr(0, 2);
+  linha.remove_prefix(std::min<std::size_t>(linha.size(), 3));
   if (auto unidade = unidades.find(sigla); unidade != unidades.end())
     produto.unidade = unidade->second;
   produto.quantidade = read_real(field_cut(linha)).value;
@@ -58,16 +62,17 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
   progress.begin("Convertendo arquivo de produtos...");
   read_units(state, memo);
 
-  std::vector<std::string> lista;
-  rtl::split_list_lines(rtl::read_whole_file(kProductListFile),
-                        [&lista](std::string linha) { lista.push_back(std::move(linha)); });
+  // The list's lines are views of the file's text, which lives as long as they do.
+  const std::string texto = rtl::read_whole_file(kProductListFile);
+  std::vector<std::string_view> lista;
+  rtl::split_list_lines(texto, [&lista](std::string_view linha) { lista.push_back(linha); });
   const auto n = static_cast<std::int32_t>(lista.size());
   // Sized afresh: an element kept from an earlier table would lend its unit to
   // a product whose code matches none.
   state.produtos.assign(lista.size(), TProduto{});
   const UnitsByCode unidades = units_by_code(state.unidades);
   for (std::int32_t i = 0; i < n; ++i) {
-    read_delivered_product(std::move(lista[static_cast<std::size_t>(i)]),
+    read_delivered_product(lista[static_cast<std::size_t>(i)],
                            state.produtos[static_cast<std::size_t>(i)], unidades);
     progress.set_position(percent_done(i + 1, n));
   }

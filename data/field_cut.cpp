@@ -1,10 +1,16 @@
 #include "data/field_cut.h"
 
-#include "data/text_forms.h"
+std::string_view field_cut(std::string_view& linha) {
+  const std::size_t virgula = linha.find(',');
+  if (virgula == std::string_view::npos) return std::string_view();
+  const std::string_view campo = linha.substr(0, virgula);
+  linha.remove_prefix(virgula + 1);
+  return campo;
+}
 
 std::string field_cut(std::string& linha) {
-  const int virgula = text_pos(",", linha);
-  std::string campo = text_copy(linha, 1, virgula - 1);
-  text_delete(linha, 1, virgula);
+  std::string_view resto = linha;
+  std::string campo(field_cut(resto));
+  linha.erase(0, linha.size() - resto.size());
   return campo;
 }

@@ -12,12 +12,12 @@
 namespace {
 
 // Counts into `total` as it reads, so that a failed read leaves the lines
-// counted so far.
-void count_lines(const char* nome, std::int32_t& total, std::string& linha) {
+// counted so far; a line only counted is not copied.
+void count_lines(const char* nome, std::int32_t& total) {
   rtl::TextReader arquivo(nome);
   total = 0;
   while (!arquivo.eof()) {
-    arquivo.read_line(linha);
+    arquivo.skip_line();
     ++total;
   }
 }
@@ -27,7 +27,7 @@ void count_lines(const char* nome, std::int32_t& total, std::string& linha) {
 template <typename Record, typename Parse>
 void load_table(const char* nome, std::vector<Record>& tabela, std::int32_t& total,
                 dad_state& state, Progress* progress, Parse parse) {
-  count_lines(nome, total, state.linha);
+  count_lines(nome, total);
   tabela.assign(static_cast<std::size_t>(total), Record{});
   rtl::TextReader arquivo(nome);
   for (std::int32_t i = 0; i < total; ++i) {

@@ -41,13 +41,17 @@ StorableText trimmed(StorableText text) {
 // In a line that carries quotes: a field that opens with a quote, closes with a
 // lone quote and is followed by a comma is taken without its quotes; any other
 // is cut at the next comma.
-std::string text_field(std::string& linha, bool with_quotes) {
-  if (!with_quotes || linha.empty() || linha[0] != '"') return field_cut(linha);
-  QuotedText field = read_quoted(linha, 0);
-  if (!field.closed || field.end >= linha.size() || linha[field.end] != ',')
-    return field_cut(linha);
-  linha.erase(0, field.end + 1);
-  return std::move(field.text);
+template <std::size_t N>
+void take_text_field(std::string_view& linha, bool with_quotes, ShortString<N>& campo) {
+  if (with_quotes && !linha.empty() && linha[0] == '"') {
+    const QuotedText field = read_quoted(linha, 0);
+    if (field.closed && field.end < linha.size() && linha[field.end] == ',') {
+      campo = field.text;
+      linha.remove_prefix(field.end + 1);
+      return;
+    }
+  }
+  campo = field_cut(linha);
 }
 
 }  // namespace
@@ -78,18 +82,18 @@ std::string product_line(const TProduto& produto) {
   return linha;
 }
 
-void read_product_line(std::string& linha, TProduto& produto, std::int32_t& codigo_erro) {
+void read_product_line(std::string_view linha, TProduto& produto, std::int32_t& codigo_erro) {
   const bool with_quotes = std::count(linha.begin(), linha.end(), ',') > kCommasInAPlainLine;
   const WholeReading codigo = read_whole(field_cut(linha));
   produto.codigo = codigo.value;
   codigo_erro = codigo.error_position;
   field_cut(linha);  // the digit 1
-  produto.nome = text_field(linha, with_quotes);
-  produto.unidade = text_field(linha, with_quotes);
+  take_text_field(linha, with_quotes, produto.nome);
+  take_text_field(linha, with_quotes, produto.unidade);
   const RealReading quantidade = read_real(field_cut(linha));
   produto.quantidade = quantidade.value;
   codigo_erro = quantidade.error_position;
-  produto.marca = text_field(linha, with_quotes);
+  take_text_field(linha, with_quotes, produto.marca);
   const RealReading valor = read_real(linha);
   produto.valor_unitario = valor.value;
   codigo_erro = valor.error_position;

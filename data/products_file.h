@@ -11,12 +11,13 @@
 // CR and LF end a line in this file and cannot be carried: they are left out.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/records.h"
 
 // The product's line, without its line end.
 std::string product_line(const TProduto& produto);
 
-// Fills every field of `produto` from `linha`, which is consumed; never fails
-// on content. `codigo_erro` gets the error position of each number reading.
-void read_product_line(std::string& linha, TProduto& produto, std::int32_t& codigo_erro);
+// Fills every field of `produto` from `linha`; never fails on content.
+// `codigo_erro` gets the error position of each number reading.
+void read_product_line(std::string_view linha, TProduto& produto, std::int32_t& codigo_erro);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/rtl/descriptors.h"
 #include "platform/rtl/errors.h"
@@ -27,14 +28,22 @@ int load(const std::string& resolved, std::string& out) {
   struct stat st;
   if (::fstat(file.get(), &st) != 0) return errno;
   try {
+    // Read straight into the text, sized to the file and one byte more, so
+    // that the read that stops short shows the end; a file that grew since
+    // its size was taken is read on to its new end.
+    constexpr std::size_t kGrowth = 1 << 16;
     out.clear();
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    out.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+    std::size_t filled = 0;
     for (;;) {
-      const ssize_t got = read_up_to(file.get(), buffer, sizeof buffer);
+      const ssize_t got = read_up_to(file.get(), &out[filled], out.size() - filled);
       if (got < 0) return errno;
-      out.append(buffer, static_cast<std::size_t>(got));
-      if (static_cast<std::size_t>(got) < sizeof buffer) return 0;
+      filled += static_cast<std::size_t>(got);
+      if (filled < out.size()) {
+        out.resize(filled);
+        return 0;
+      }
+      out.resize(out.size() + kGrowth);
     }
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory();
@@ -58,19 +67,28 @@ std::string TextReader::read_line() {
 }
 
 void TextReader::read_line(std::string& line) {
+  const std::string_view raw = next_raw_line();
+  line.assign(raw.data(), raw.size());
+  if (std::memchr(line.data(), '\r', line.size()))
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+}
+
+void TextReader::skip_line() { next_raw_line(); }
+
+// Every CR before the LF is either the line end's or a lone one, which is
+// dropped: the line is what lies before the LF, without its CRs. The view
+// leaves out a CR that ends it; the lone ones are the caller's to drop.
+std::string_view TextReader::next_raw_line() {
   if (!open_) throw EInOutError(kFileNotOpen);
   if (int err = faults::take(faults::Op::Read)) throw EInOutError(io_code_from_errno(err));
-  // Every CR before the LF is either the line end's or a lone one, which is
-  // dropped: the line is what lies before the LF, without its CRs.
   const char* begin = bytes_.data() + pos_;
   const std::size_t left = end_ - pos_;
   const void* lf = std::memchr(begin, '\n', left);
   const std::size_t length =
       lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
   pos_ += lf ? length + 1 : length;
-  line.assign(begin, lf && length > 0 && begin[length - 1] == '\r' ? length - 1 : length);
-  if (std::memchr(line.data(), '\r', line.size()))
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+  return std::string_view(begin,
+                          lf && length > 0 && begin[length - 1] == '\r' ? length - 1 : length);
 }
 
 void TextReader::close() {

@@ -4,6 +4,8 @@
 // Reading past the end gives empty lines.
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace rtl {
 
@@ -17,10 +19,14 @@ class TextReader {
   std::string read_line();
   // The same into `line`, reusing its storage.
   void read_line(std::string& line);
+  // Reads the next line, as read_line does, and keeps nothing of it.
+  void skip_line();
   // Verified close; a failure raises EInOutError.
   void close();
 
  private:
+  std::string_view next_raw_line();
+
   std::string bytes_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
@@ -32,22 +38,29 @@ class TextReader {
 std::string read_whole_file(const std::string& name);
 
 // Splits loaded text at CR LF, a lone CR or a lone LF; a NUL byte ends the text
-// and a line end at the very end adds no line.
+// and a line end at the very end adds no line. A sink that takes a
+// std::string_view gets a view into `text`, any other a std::string.
 // (The string lists' splitting, used where a whole file is loaded at once.)
 template <typename Sink>
-void split_list_lines(const std::string& text, Sink&& sink) {
+void split_list_lines(std::string_view text, Sink&& sink) {
+  const auto give = [&sink](std::string_view line) {
+    if constexpr (std::is_invocable_v<Sink&, std::string_view>)
+      sink(line);
+    else
+      sink(std::string(line));
+  };
   std::size_t start = 0, i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] != '\0') {
     if (text[i] == '\r' || text[i] == '\n') {
-      sink(text.substr(start, i - start));
+      give(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
       start = ++i;
     } else {
       ++i;
     }
   }
-  if (i > start) sink(text.substr(start, i - start));
+  if (i > start) give(text.substr(start, i - start));
 }
 
 }  // namespace rtl
