@@ -16,9 +16,13 @@ static_assert(LDBL_MANT_DIG == 64,
 // Fixed notation with `decimals` decimals, right-justified with blanks to
 // `width`, rounded half up on its 18-significant-digit string; never cut.
 std::string fixed_number(extended value, int width, int decimals);
+// The same without blanks in front, appended to `text`.
+void append_fixed_number(std::string& text, extended value, int decimals);
 
 // Decimal digits, "-" for a negative value, blanks in front up to `width`.
 std::string whole_number(std::int32_t value, int width = 0);
+// The same without width, appended to `text`.
+void append_whole_number(std::string& text, std::int32_t value);
 
 struct WholeReading {
   std::int32_t value = 0;

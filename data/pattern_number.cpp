@@ -8,6 +8,9 @@
 
 namespace {
 
+// The most zeros in front that the whole-number layout writes.
+constexpr int kMostLeadingZeros = 20;
+
 // What a pattern of "#", "0", "," and one "." asks for.
 struct PatternLayout {
   int min_integer_digits = 1;
@@ -36,10 +39,21 @@ PatternLayout layout_of(std::string_view pattern) {
 std::string pattern_number(std::string_view pattern, extended value) {
   if (!std::isfinite(value)) return non_finite_text(value);
   const PatternLayout layout = layout_of(pattern);
-  DecimalDigits number = significant_digits(std::fabs(value));
+  const ScaledDigits scaled = significant_scaled(std::fabs(value));
+  std::uint64_t rounded = 0;
+  if (layout.min_integer_digits <= kMostLeadingZeros &&
+      rounded_to_decimals(scaled, layout.max_decimals, rounded)) {
+    // A value that rounds to zero is written without sign.
+    std::string text(rounded > 0 && std::signbit(value) ? "-" : "");
+    int decimals = layout.max_decimals;
+    for (; decimals > layout.min_decimals && rounded % 10 == 0; --decimals) rounded /= 10;
+    append_decimal(text, rounded, decimals, layout.min_integer_digits, ',',
+                   layout.grouped ? '.' : '\0');
+    return text;
+  }
+  // Too many digits for one whole number: laid out from the digit string.
+  DecimalDigits number = digit_string(scaled);
   round_half_up(number, number.point + layout.max_decimals);
-
-  // A value that rounds to zero is written without sign.
   const bool negative = number.count > 0 && std::signbit(value);
   const int integer_digits = std::max(number.point, layout.min_integer_digits);
   const int decimals = std::max(number.count - number.point, layout.min_decimals);
