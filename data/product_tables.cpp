@@ -72,7 +72,8 @@ void write_products_file(dad_state& state, std::int32_t count, Progress& progres
   rtl::SafeFile arquivo(kProductsFile, rtl::Leftovers::Remove);
   for (std::int32_t i = 0; i < count; ++i) {
     state.contador = i;
-    state.linha = product_line(state.produtos[static_cast<std::size_t>(i)]);
+    state.linha.clear();
+    write_product_line(state.linha, state.produtos[static_cast<std::size_t>(i)]);
     state.linha += "\r\n";
     arquivo.write(state.linha);
     progress.set_position(percent_done(i, count));

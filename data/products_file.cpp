@@ -1,7 +1,7 @@
 #include "data/products_file.h"
 
 #include <algorithm>
-#include <utility>
+#include <string_view>
 
 #include "data/field_cut.h"
 #include "data/numbers.h"
@@ -12,31 +12,33 @@ namespace {
 
 constexpr int kCommasInAPlainLine = 6;
 
-// A text as the line can carry it: without CR and LF, and whether it holds a
-// comma.
-struct StorableText {
-  std::string bytes;
-  bool comma = false;
-};
+// A text as the line can carry it: its bytes without CR and LF, held apart
+// only when it had one, and whether it holds a comma. Name and unit lose
+// their outer blanks only once the line ends are out, so that a blank beside
+// a dropped CR or LF does not stay at an end. Not to be copied: `bytes` may
+// view `without_line_ends`.
+class StorableText {
+ public:
+  enum class Blanks { Kept, Trimmed };
 
-StorableText storable(std::string text) {
-  bool comma = false;
-  std::size_t kept = 0;
-  for (char c : text) {
-    if (c == '\r' || c == '\n') continue;
-    comma = comma || c == ',';
-    text[kept++] = c;
+  StorableText(std::string_view text, Blanks blanks) : bytes(text) {
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+      for (char c : text)
+        if (c != '\r' && c != '\n') without_line_ends.push_back(c);
+      bytes = without_line_ends;
+    }
+    if (blanks == Blanks::Trimmed) bytes = without_outer_blanks(bytes);
+    comma = bytes.find(',') != std::string_view::npos;
   }
-  text.resize(kept);
-  return {std::move(text), comma};
-}
+  StorableText(const StorableText&) = delete;
+  StorableText& operator=(const StorableText&) = delete;
 
-// Name and unit lose their outer blanks only once the line ends are out, so
-// that a blank beside a dropped CR or LF does not stay at an end.
-StorableText trimmed(StorableText text) {
-  text.bytes = retira_brancos(std::move(text.bytes));
-  return text;
-}
+  std::string_view bytes;
+  bool comma = false;
+
+ private:
+  std::string without_line_ends;
+};
 
 // In a line that carries quotes: a field that opens with a quote, closes with a
 // lone quote and is followed by a comma is taken without its quotes; any other
@@ -56,14 +58,12 @@ void take_text_field(std::string_view& linha, bool with_quotes, ShortString<N>& 
 
 }  // namespace
 
-std::string product_line(const TProduto& produto) {
-  const StorableText nome = trimmed(storable(produto.nome));
-  const StorableText unidade = trimmed(storable(produto.unidade));
-  const StorableText marca = storable(produto.marca);
+void write_product_line(std::string& linha, const TProduto& produto) {
+  using Blanks = StorableText::Blanks;
+  const StorableText nome(produto.nome, Blanks::Trimmed);
+  const StorableText unidade(produto.unidade, Blanks::Trimmed);
+  const StorableText marca(produto.marca, Blanks::Kept);
   const bool with_quotes = nome.comma || unidade.comma || marca.comma;
-  std::string linha;
-  linha.reserve(96);
-  linha += whole_number(produto.codigo);
   auto add_text = [&](const StorableText& text) {
     linha += ',';
     if (with_quotes && (text.comma || (!text.bytes.empty() && text.bytes[0] == '"')))
@@ -71,14 +71,20 @@ std::string product_line(const TProduto& produto) {
     else
       linha += text.bytes;
   };
+  append_whole_number(linha, produto.codigo);
   linha += ",1";
   add_text(nome);
   add_text(unidade);
   linha += ',';
-  linha += retira_brancos(fixed_number(produto.quantidade, 8, 3));
+  append_fixed_number(linha, produto.quantidade, 3);
   add_text(marca);
   linha += ',';
-  linha += retira_brancos(fixed_number(produto.valor_unitario, 9, 4));
+  append_fixed_number(linha, produto.valor_unitario, 4);
+}
+
+std::string product_line(const TProduto& produto) {
+  std::string linha;
+  write_product_line(linha, produto);
   return linha;
 }
 

@@ -17,6 +17,8 @@
 
 // The product's line, without its line end.
 std::string product_line(const TProduto& produto);
+// The same appended to `linha`.
+void write_product_line(std::string& linha, const TProduto& produto);
 
 // Fills every field of `produto` from `linha`; never fails on content.
 // `codigo_erro` gets the error position of each number reading.

@@ -15,10 +15,17 @@ std::string replace_first(std::string text, char from, char to) {
 }  // namespace
 
 std::string retira_brancos(std::string text) {
+  const std::string_view kept = without_outer_blanks(text);
+  text.erase(static_cast<std::size_t>(kept.data() - text.data()) + kept.size());
+  text.erase(0, static_cast<std::size_t>(kept.data() - text.data()));
+  return text;
+}
+
+std::string_view without_outer_blanks(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
-  if (last == std::string::npos) return std::string();
-  text.erase(last + 1);
-  text.erase(0, text.find_first_not_of(' '));
+  if (last == std::string_view::npos) return text.substr(text.size());
+  text.remove_suffix(text.size() - last - 1);
+  text.remove_prefix(text.find_first_not_of(' '));
   return text;
 }
 

@@ -7,6 +7,8 @@
 
 // Removes trailing, then leading blanks (the space character only).
 std::string retira_brancos(std::string text);
+// The same as a view of the text's own bytes.
+std::string_view without_outer_blanks(std::string_view text);
 // Replaces the first "." by "," (and the first "," by "."); further ones stay.
 std::string ponto_virgula(std::string text);
 std::string virgula_ponto(std::string text);
