@@ -71,7 +71,7 @@ DecimalDigits from_integer(std::uint64_t n, int exponent) {
 }
 
 // The fixed-format scaling step: k = floor(b x 19728 / 65536) for the binary
-// exponent b of a magnitude of 10 or more.
+// exponent b of a magnitude of 16 or more.
 int fixed_format_step(extended magnitude) { return binary_exponent(magnitude) * 19728 >> 16; }
 
 // floor(log10(2) x b): log10(2) as 646456993 / 2^31.
@@ -106,12 +106,13 @@ std::uint64_t rounded_to_17_decimals(extended magnitude) {
 }  // namespace
 
 ScaledDigits fixed_format_scaled(extended magnitude) {
+  // The step is above 0 exactly from 16 up (binary exponent 4), which a
+  // comparison tells without taking the exponent apart.
   int divided_out = 0;
-  if (magnitude >= 10) {
-    for (int k = fixed_format_step(magnitude); k > 0; k = fixed_format_step(magnitude)) {
-      magnitude /= power_of_ten(k);
-      divided_out += k;
-    }
+  while (magnitude >= 16) {
+    const int k = fixed_format_step(magnitude);
+    magnitude /= power_of_ten(k);
+    divided_out += k;
   }
   return {rounded_to_17_decimals(magnitude), divided_out - 17};
 }

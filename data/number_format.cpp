@@ -3,18 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "data/decimal_digits.h"
 #include "data/numbers.h"
 
 namespace {
 
-// Blanks in front of `text` up to `width` characters; a longer text stays whole.
-std::string right_justified(std::string text, int width) {
-  if (width > static_cast<int>(text.size()))
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+constexpr std::size_t kWholeDigits = 12;  // a sign and ten digits fit
+
+std::string_view whole_digits(std::int32_t value, char (&buffer)[kWholeDigits]) {
+  const auto end = std::to_chars(buffer, buffer + kWholeDigits, value).ptr;
+  return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace
@@ -48,17 +48,22 @@ void append_fixed_number(std::string& text, extended value, int decimals) {
 std::string fixed_number(extended value, int width, int decimals) {
   std::string text;
   append_fixed_number(text, value, decimals);
-  return right_justified(std::move(text), width);
+  // Blanks in front up to `width`; a longer text stays whole.
+  if (width > static_cast<int>(text.size()))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
 }
 
 void append_whole_number(std::string& text, std::int32_t value) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, static_cast<std::size_t>(end - digits));
+  char buffer[kWholeDigits];
+  text += whole_digits(value, buffer);
 }
 
 std::string whole_number(std::int32_t value, int width) {
-  std::string text;
-  append_whole_number(text, value);
-  return right_justified(std::move(text), width);
+  char buffer[kWholeDigits];
+  const std::string_view digits = whole_digits(value, buffer);
+  if (width <= static_cast<int>(digits.size())) return std::string(digits);
+  std::string text(static_cast<std::size_t>(width) - digits.size(), ' ');
+  text += digits;
+  return text;
 }
