@@ -1,6 +1,7 @@
 #include "data/products_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "data/field_cut.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kCommasInAPlainLine = 6;
 
+// A byte by byte test: find_first_of would look each byte up in the set.
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
 // A text as the line can carry it: its bytes without CR and LF, held apart
 // only when it had one, and whether it holds a comma. Name and unit lose
 // their outer blanks only once the line ends are out, so that a blank beside
@@ -22,9 +26,9 @@ class StorableText {
   enum class Blanks { Kept, Trimmed };
 
   StorableText(std::string_view text, Blanks blanks) : bytes(text) {
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
-      for (char c : text)
-        if (c != '\r' && c != '\n') without_line_ends.push_back(c);
+    if (std::any_of(text.begin(), text.end(), is_line_end)) {
+      std::remove_copy_if(text.begin(), text.end(), std::back_inserter(without_line_ends),
+                          is_line_end);
       bytes = without_line_ends;
     }
     if (blanks == Blanks::Trimmed) bytes = without_outer_blanks(bytes);
