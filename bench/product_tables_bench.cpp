@@ -1,178 +1,199 @@
-// The conversion, the load ("A") and the save of a generated diskette, each
-// beside the same bytes read or written line by line with plain buffered
-// streams, at 1,000 to 100,000 products with five description lines each.
-// The load reads every file twice by design (count, then parse); the stream
-// baseline reads each file once per table it fills.
+// The conversion, the load ("A") and the save of a generated diskette
+// (bench/diskette.h), each timed in the same iterations as its two rivals
+// (bench/floors.h): plain streams, and the floor of its kind. Each row gives
+// the job's time and ns_per_product (wall clock, the fastest iteration), its
+// cpu_ns_per_product, the rivals' times (streams_ms, floor_ms) and the job's
+// ratios to them (x_streams, x_floor). The load reads every file twice by design (count, then
+// parse): the stream baseline reads each file once per table it fills, the
+// read floor each file once.
+//
+// Beside them: the searches as the command runs them (load "A", the walk,
+// the release, and the second load for the entry screen), and the memory the
+// entry screen's tables hold against the size of the diskette's files.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/diskette.h"
+#include "bench/floors.h"
 #include "data/conversion.h"
 #include "data/product_tables.h"
-#include "platform/rtl/text_reader.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace bench_diskette;
+using namespace bench_floors;
 
-constexpr int kUnits = 50;
-constexpr int kLinesPerProduct = 5;
+double seconds_of(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
-class NoProgress : public Progress {
- public:
-  void begin(const std::string&) override {}
-  void set_position(int) override {}
-  void end() override {}
+double cpu_seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+struct Rivals {
+  std::function<void()> streams;
+  std::function<void()> floor;
 };
 
-// A memo wide enough for every line: the file's lines as they are.
-class WideMemo : public LineSplitter {
- public:
-  void clear() override { lines_.clear(); }
-  void load_text(const std::string& bytes) override {
-    lines_.clear();
-    rtl::split_list_lines(bytes, [this](std::string line) { lines_.push_back(std::move(line)); });
+// Each iteration runs the job, then its rivals; a ratio is the median of the
+// iterations' own ratios, so that a disturbance of one run (a slow fsync on a
+// busy disk) does not make a figure. cpu_ns_per_product counts the job's own
+// work, without its waits for the disk.
+void against_rivals(benchmark::State& run, const std::function<void()>& job, const Rivals& rivals) {
+  std::vector<double> jobs, cpu, to_streams, to_floor, streams, floors;
+  for (auto _ : run) {
+    const double cpu_start = cpu_seconds();
+    const double seconds = seconds_of(job);
+    cpu.push_back(cpu_seconds() - cpu_start);
+    run.SetIterationTime(seconds);
+    jobs.push_back(seconds);
+    streams.push_back(seconds_of(rivals.streams));
+    floors.push_back(seconds_of(rivals.floor));
+    to_streams.push_back(seconds / streams.back());
+    to_floor.push_back(seconds / floors.back());
   }
-  std::vector<std::string> displayed_lines() const override { return lines_; }
-
- private:
-  std::vector<std::string> lines_;
-};
-
-std::string unit_code(int k) {
-  return {static_cast<char>('A' + k / 26), static_cast<char>('A' + k % 26)};
+  const auto products = static_cast<double>(run.range(0));
+  const auto least = [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+  };
+  run.counters["ns_per_product"] = 1e9 * least(jobs) / products;
+  run.counters["cpu_ns_per_product"] = 1e9 * least(cpu) / products;
+  run.counters["streams_ms"] = 1e3 * least(streams);
+  run.counters["floor_ms"] = 1e3 * least(floors);
+  run.counters["x_streams"] = median(to_streams);
+  run.counters["x_floor"] = median(to_floor);
+  run.SetItemsProcessed(run.iterations() * run.range(0));
 }
-
-void write_file(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> lines_of(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The folder that holds the generated diskettes, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tamirel-bench.XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) != nullptr) root = name.data();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    if (!root.empty()) fs::remove_all(root, ignored);
-  }
-  fs::path root;
-};
-
-// A diskette folder for `products` products, converted once so that
-// "dados.tmr" exists; the current directory while a benchmark uses it.
-const fs::path& diskette(int products) {
-  static BenchFolder bench_folder;
-  static std::map<int, fs::path> folders;
-  auto found = folders.find(products);
-  if (found != folders.end()) return found->second;
-  const fs::path& root = bench_folder.root;
-  const fs::path folder = root / std::to_string(products);
-  fs::create_directories(folder);
-  fs::current_path(folder);
-  std::string units, list, lines;
-  for (int k = 0; k < kUnits; ++k)
-    units += unit_code(k) + " UNIDADE DE MEDIDA " + std::to_string(k) + "\r\n";
-  for (int i = 1; i <= products; ++i) {
-    list += std::to_string(i) + ",001,PRODUTO DE TESTE NUMERO " + std::to_string(i) + "," +
-            unit_code(i % kUnits) + "," + std::to_string(i % 1000) + ".25,X\r\n";
-    for (int j = 0; j < kLinesPerProduct; ++j)
-      lines += std::to_string(i) + ",\"ESPECIFICACAO " + std::to_string(j) +
-               " DO PRODUTO DE TESTE NUMERO " + std::to_string(i) + "\"\r\n";
-  }
-  write_file("regmed.txt", units);
-  write_file("regout.txt", list);
-  write_file("regdes.txt", lines);
-  dad_state state;
-  WideMemo memo;
-  NoProgress progress;
-  cria_tab_produtos(state, memo, progress);
-  return folders[products] = folder;
-}
-
-void per_product(benchmark::State& run) { run.SetItemsProcessed(run.iterations() * run.range(0)); }
 
 void BM_Conversion(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
+  fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Conversion));
+  const std::vector<std::string> written = stream_lines("dados.tmr");
+  const std::string dados = read_file("dados.tmr");
+  const std::string cliente = read_file("cliente.tmr");
   NoProgress progress;
   WideMemo memo;
-  for (auto _ : run) {
-    dad_state state;
-    cria_tab_produtos(state, memo, progress);
-  }
-  per_product(run);
-}
-
-void BM_ConversionStreams(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
-  const std::vector<std::string> written = lines_of("dados.tmr");
-  for (auto _ : run) {
-    std::size_t read = lines_of("regmed.txt").size() + lines_of("regout.txt").size();
-    benchmark::DoNotOptimize(read);
-    std::ofstream out("streams.tmr", std::ios::binary);
-    for (const std::string& line : written) out << line << '\n';
-    out.close();
-    std::ofstream("streams-cliente.tmr", std::ios::binary) << std::string(176, '\0');
-  }
-  per_product(run);
+  against_rivals(run,
+                 [&] {
+                   dad_state state;
+                   cria_tab_produtos(state, memo, progress);
+                 },
+                 {[&] {
+                    benchmark::DoNotOptimize(stream_lines("regmed.txt").size() +
+                                             stream_lines("regout.txt").size());
+                    stream_write("streams.tmr", written);
+                    std::ofstream("streams-cliente.tmr", std::ios::binary) << cliente;
+                  },
+                  [&] {
+                    benchmark::DoNotOptimize(read_floor("regmed.txt") + read_floor("regout.txt"));
+                    durable_floor("floor.tmr", dados);
+                    durable_floor("floor-cliente.tmr", cliente);
+                  }});
 }
 
 void BM_LoadA(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
+  fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
   NoProgress progress;
   dad_state state;
-  for (auto _ : run) {
-    carrega_matriz(state, "A", progress);
-    descarrega_matriz(state);
-  }
-  per_product(run);
-}
-
-void BM_LoadStreams(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
-  for (auto _ : run) {
-    std::size_t read = lines_of("dados.tmr").size() + lines_of("regdes.txt").size() +
-                       lines_of("regdes.txt").size();
-    benchmark::DoNotOptimize(read);
-  }
-  per_product(run);
+  against_rivals(
+      run,
+      [&] {
+        carrega_matriz(state, "A", progress);
+        descarrega_matriz(state);
+      },
+      {[] {
+         benchmark::DoNotOptimize(stream_lines("dados.tmr").size() +
+                                  stream_lines("regdes.txt").size() +
+                                  stream_lines("regdes.txt").size());
+       },
+       [] { benchmark::DoNotOptimize(read_floor("dados.tmr") + read_floor("regdes.txt")); }});
 }
 
 void BM_Save(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
+  fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
+  const std::vector<std::string> written = stream_lines("dados.tmr");
+  const std::string dados = read_file("dados.tmr");
   NoProgress progress;
   dad_state state;
   carrega_matriz(state, "P", progress);
-  for (auto _ : run) grava_dados(state, progress);
-  per_product(run);
+  against_rivals(
+      run, [&] { grava_dados(state, progress); },
+      {[&] { stream_write("streams.tmr", written); }, [&] { durable_floor("floor.tmr", dados); }});
 }
 
-void BM_SaveStreams(benchmark::State& run) {
-  fs::current_path(diskette(static_cast<int>(run.range(0))));
-  const std::vector<std::string> written = lines_of("dados.tmr");
+// The steps of "Buscar produto" that find the last product: load, walk,
+// release, and the second load the entry screen keeps.
+template <typename Matches>
+void search(benchmark::State& run, Matches matches) {
+  fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
+  NoProgress progress;
+  dad_state state;
   for (auto _ : run) {
-    std::ofstream out("streams.tmr", std::ios::binary);
-    for (const std::string& line : written) out << line << '\n';
+    const double seconds = seconds_of([&] {
+      carrega_matriz(state, "A", progress);
+      state.marcador = -1;
+      for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
+        if (matches(state.produtos[static_cast<std::size_t>(state.atual)]))
+          state.marcador = state.atual;
+      descarrega_matriz(state);
+      carrega_matriz(state, "A", progress);
+    });
+    run.SetIterationTime(seconds);
+    if (state.marcador != state.total_produtos - 1) run.SkipWithError("the search missed");
+    descarrega_matriz(state);
   }
-  per_product(run);
+}
+
+void BM_SearchByName(benchmark::State& run) {
+  const std::string sought = "NUMERO " + std::to_string(run.range(0));
+  search(run, [&sought](const TProduto& produto) {
+    return produto.nome.str().find(sought) != std::string::npos;
+  });
+}
+
+void BM_SearchByCode(benchmark::State& run) {
+  const auto sought = static_cast<std::int32_t>(run.range(0));
+  search(run, [sought](const TProduto& produto) { return produto.codigo == sought; });
+}
+
+std::size_t heap_in_use() {
+  const struct mallinfo2 heap = ::mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// The heap the entry screen's tables hold once "A" is loaded, against the
+// bytes of the diskette's files.
+void BM_EntryScreenMemory(benchmark::State& run) {
+  fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
+  NoProgress progress;
+  dad_state state;
+  std::size_t held = 0;
+  for (auto _ : run) {
+    const std::size_t before = heap_in_use();
+    carrega_matriz(state, "A", progress);
+    held = heap_in_use() - before;
+    descarrega_matriz(state);
+  }
+  const auto files = static_cast<double>(diskette_bytes());
+  run.counters["tables_MB"] = static_cast<double>(held) / 1e6;
+  run.counters["files_MB"] = files / 1e6;
+  run.counters["x_files"] = static_cast<double>(held) / files;
 }
 
 // The fastest of the repetitions is the least disturbed by other work on the machine.
@@ -185,11 +206,16 @@ void sizes(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics("min", fastest);
 }
 
+void timed_sizes(benchmark::internal::Benchmark* b) {
+  sizes(b);
+  b->UseManualTime();
+}
+
 }  // namespace
 
-BENCHMARK(BM_Conversion)->Apply(sizes);
-BENCHMARK(BM_ConversionStreams)->Apply(sizes);
-BENCHMARK(BM_LoadA)->Apply(sizes);
-BENCHMARK(BM_LoadStreams)->Apply(sizes);
-BENCHMARK(BM_Save)->Apply(sizes);
-BENCHMARK(BM_SaveStreams)->Apply(sizes);
+BENCHMARK(BM_Conversion)->Apply(timed_sizes);
+BENCHMARK(BM_LoadA)->Apply(timed_sizes);
+BENCHMARK(BM_Save)->Apply(timed_sizes);
+BENCHMARK(BM_SearchByName)->Apply(timed_sizes);
+BENCHMARK(BM_SearchByCode)->Apply(timed_sizes);
+BENCHMARK(BM_EntryScreenMemory)->Apply(sizes);
