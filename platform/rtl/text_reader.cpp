@@ -19,36 +19,46 @@
 namespace rtl {
 namespace {
 
+// Sizes `out`, keeping its bytes; a size the memory cannot hold raises
+// EOutOfMemory.
+void resize(std::string& out, std::size_t size) {
+  try {
+    out.resize(size);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory();
+  } catch (const std::length_error&) {
+    throw EOutOfMemory();
+  }
+}
+
+void resize(SystemBlock& out, std::size_t size) {
+  if (!out.resize(size)) throw EOutOfMemory();
+}
+
 // Reads the whole file into `out`; returns 0 or the errno of the failure. A
 // file larger than the memory left raises EOutOfMemory.
-int load(const std::string& resolved, std::string& out) {
+template <typename Bytes>
+int load(const std::string& resolved, Bytes& out) {
   if (int err = faults::take(faults::Op::Open)) return err;
   Descriptor file(open_regular(resolved, O_RDONLY));
   if (!file.valid()) return errno;
   struct stat st;
   if (::fstat(file.get(), &st) != 0) return errno;
-  try {
-    // Read straight into the text, sized to the file and one byte more, so
-    // that the read that stops short shows the end; a file that grew since
-    // its size was taken is read on to its new end.
-    constexpr std::size_t kGrowth = 1 << 16;
-    out.clear();
-    out.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      const ssize_t got = read_up_to(file.get(), &out[filled], out.size() - filled);
-      if (got < 0) return errno;
-      filled += static_cast<std::size_t>(got);
-      if (filled < out.size()) {
-        out.resize(filled);
-        return 0;
-      }
-      out.resize(out.size() + kGrowth);
+  // Read straight into the bytes, sized to the file and one byte more, so
+  // that the read that stops short shows the end; a file that grew since its
+  // size was taken is read on to its new end.
+  constexpr std::size_t kGrowth = 1 << 16;
+  resize(out, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  std::size_t filled = 0;
+  for (;;) {
+    const ssize_t got = read_up_to(file.get(), out.data() + filled, out.size() - filled);
+    if (got < 0) return errno;
+    filled += static_cast<std::size_t>(got);
+    if (filled < out.size()) {
+      resize(out, filled);
+      return 0;
     }
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
-  } catch (const std::length_error&) {
-    throw EOutOfMemory();
+    resize(out, out.size() + kGrowth);
   }
 }
 
@@ -57,7 +67,7 @@ int load(const std::string& resolved, std::string& out) {
 TextReader::TextReader(const std::string& name) {
   if (int err = load(resolve_name(name), bytes_)) throw EInOutError(io_code_from_errno(err));
   end_ = bytes_.size();
-  if (end_ > 0 && bytes_[end_ - 1] == '\x1a') --end_;
+  if (end_ > 0 && bytes_.data()[end_ - 1] == '\x1a') --end_;
 }
 
 std::string TextReader::read_line() {

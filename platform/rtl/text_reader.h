@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/rtl/system_block.h"
+
 namespace rtl {
 
 class TextReader {
@@ -27,7 +29,7 @@ class TextReader {
  private:
   std::string_view next_raw_line();
 
-  std::string bytes_;
+  SystemBlock bytes_;  // the whole file
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool open_ = true;
