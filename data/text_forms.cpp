@@ -6,10 +6,11 @@
 namespace {
 
 // The text's first "from" replaced by "to"; a text without one stays as it is.
-std::string replace_first(std::string text, char from, char to) {
+// In place: GCC 12 at -O3 takes a text moved into a by-value parameter for
+// one maybe left uninitialized, which -Werror refuses.
+void replace_first(std::string& text, char from, char to) {
   const std::size_t found = text.find(from);
   if (found != std::string::npos) text[found] = to;
-  return text;
 }
 
 }  // namespace
@@ -29,9 +30,15 @@ std::string_view without_outer_blanks(std::string_view text) {
   return text;
 }
 
-std::string ponto_virgula(std::string text) { return replace_first(std::move(text), '.', ','); }
+std::string ponto_virgula(std::string text) {
+  replace_first(text, '.', ',');
+  return text;
+}
 
-std::string virgula_ponto(std::string text) { return replace_first(std::move(text), ',', '.'); }
+std::string virgula_ponto(std::string text) {
+  replace_first(text, ',', '.');
+  return text;
+}
 
 int text_pos(std::string_view sought, std::string_view text) {
   if (sought.empty()) return 0;
