@@ -32,10 +32,11 @@ class ShortString {
   friend bool operator!=(const ShortString& a, const ShortString& b) { return !(a == b); }
 
  private:
-  // memmove: the text may be a view of these very bytes.
+  // memmove: the text may be a view of these very bytes. An empty view may
+  // hold no pointer at all, which no copy may be given.
   void assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
-    std::memmove(bytes_, text.data(), length_);
+    if (length_ > 0) std::memmove(bytes_, text.data(), length_);
   }
 
   std::uint8_t length_ = 0;
