@@ -196,25 +196,40 @@ extended random_value(std::mt19937_64& random) {
   }
 }
 
-void expect_same_forms(extended value, int decimals) {
+// Both forms of `value` against their reference; a difference is reported
+// and ends the caller's walk, so that one fault does not give millions.
+bool same_forms(extended value, int decimals) {
   const int width = kWidths[static_cast<unsigned>(decimals) % std::size(kWidths)];
-  ASSERT_EQ(fixed_number(value, width, decimals), reference_fixed_number(value, width, decimals))
-      << static_cast<double>(value) << " with " << decimals << " decimals";
+  const std::string fixed = fixed_number(value, width, decimals);
+  const std::string reference_fixed = reference_fixed_number(value, width, decimals);
+  if (fixed != reference_fixed) {
+    ADD_FAILURE() << "fixed_number(" << static_cast<double>(value) << ", " << width << ", "
+                  << decimals << ") gives \"" << fixed << "\", the reference \"" << reference_fixed
+                  << "\"";
+    return false;
+  }
   const char* pattern = kPatterns[static_cast<unsigned>(decimals) % std::size(kPatterns)];
-  ASSERT_EQ(pattern_number(pattern, value), reference_pattern_number(pattern, value))
-      << static_cast<double>(value) << " by " << pattern;
+  const std::string patterned = pattern_number(pattern, value);
+  const std::string reference_patterned = reference_pattern_number(pattern, value);
+  if (patterned != reference_patterned) {
+    ADD_FAILURE() << "pattern_number(\"" << pattern << "\", " << static_cast<double>(value)
+                  << ") gives \"" << patterned << "\", the reference \"" << reference_patterned
+                  << "\"";
+    return false;
+  }
+  return true;
 }
 
 TEST(NumberFormsAgainstTheirReference, GiveTheSameTextsAtTheEdges) {
   for (const extended value : edge_values()) {
-    for (int decimals = 0; decimals <= 22; ++decimals) expect_same_forms(value, decimals);
+    for (int decimals = 0; decimals <= 22; ++decimals) ASSERT_TRUE(same_forms(value, decimals));
     for (const char* pattern : kPatterns)
       ASSERT_EQ(pattern_number(pattern, value), reference_pattern_number(pattern, value))
           << static_cast<double>(value) << " by " << pattern;
   }
   for (const extended value : {static_cast<extended>(NAN), static_cast<extended>(INFINITY),
                                -static_cast<extended>(INFINITY)})
-    expect_same_forms(value, 4);
+    EXPECT_TRUE(same_forms(value, 4));
 }
 
 TEST(NumberFormsAgainstTheirReference, GiveTheSameTextsForMillionsOfValues) {
@@ -223,7 +238,7 @@ TEST(NumberFormsAgainstTheirReference, GiveTheSameTextsForMillionsOfValues) {
     const extended value = random_value(random);
     // The file's decimals most often, any other now and then.
     const int decimals = i % 8 == 7 ? static_cast<int>(random() % 21) : 3 + i % 2;
-    expect_same_forms(value, decimals);
+    ASSERT_TRUE(same_forms(value, decimals));
   }
 }
 
