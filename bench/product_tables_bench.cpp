@@ -23,6 +23,7 @@
 #include "bench/diskette.h"
 #include "bench/floors.h"
 #include "data/conversion.h"
+#include "data/product_search.h"
 #include "data/product_tables.h"
 
 namespace {
@@ -137,20 +138,17 @@ void BM_Save(benchmark::State& run) {
       {[&] { stream_write("streams.tmr", written); }, [&] { durable_floor("floor.tmr", dados); }});
 }
 
-// The steps of "Buscar produto" that find the last product: load, walk,
+// The steps of "Buscar produto" that find the last product: load, the walk,
 // release, and the second load the entry screen keeps.
-template <typename Matches>
-void search(benchmark::State& run, Matches matches) {
+void search(benchmark::State& run, const char* tipo_busca, const std::string& texto) {
   fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
   NoProgress progress;
   dad_state state;
+  state.tipo_busca = tipo_busca;
   for (auto _ : run) {
     const double seconds = seconds_of([&] {
       carrega_matriz(state, "A", progress);
-      state.marcador = -1;
-      for (state.atual = 0; state.atual < state.total_produtos; ++state.atual)
-        if (matches(state.produtos[static_cast<std::size_t>(state.atual)]))
-          state.marcador = state.atual;
+      find_product(state, texto);
       descarrega_matriz(state);
       carrega_matriz(state, "A", progress);
     });
@@ -161,16 +159,10 @@ void search(benchmark::State& run, Matches matches) {
 }
 
 void BM_SearchByName(benchmark::State& run) {
-  const std::string sought = "NUMERO " + std::to_string(run.range(0));
-  search(run, [&sought](const TProduto& produto) {
-    return produto.nome.str().find(sought) != std::string::npos;
-  });
+  search(run, "N", "NUMERO " + std::to_string(run.range(0)));
 }
 
-void BM_SearchByCode(benchmark::State& run) {
-  const auto sought = static_cast<std::int32_t>(run.range(0));
-  search(run, [sought](const TProduto& produto) { return produto.codigo == sought; });
-}
+void BM_SearchByCode(benchmark::State& run) { search(run, "C", std::to_string(run.range(0))); }
 
 std::size_t heap_in_use() {
   const struct mallinfo2 heap = ::mallinfo2();
