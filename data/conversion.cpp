@@ -35,9 +35,9 @@ void read_units(dad_state& state, LineSplitter& memo) {
 using UnitsByCode = std::unordered_map<std::string_view, std::string_view>;
 
 UnitsByCode units_by_code(const std::vector<TUnidade>& unidades) {
-  UnitsByCode mapa;
-  for (const TUnidade& unidade : unidades) mapa[unidade.sigla] = unidade.descricao;
-  return mapa;
+  UnitsByCode by_code;
+  for (const TUnidade& unidade : unidades) by_code[unidade.sigla] = unidade.descricao;
+  return by_code;
 }
 
 // Code, a skipped field, name, a two-character unit code and one separator,
@@ -64,15 +64,15 @@ void cria_tab_produtos(dad_state& state, LineSplitter& memo, Progress& progress)
 
   // The list's lines are views of the file's text, which lives as long as they do.
   const std::string texto = rtl::read_whole_file(kProductListFile);
-  std::vector<std::string_view> lista;
-  rtl::split_list_lines(texto, [&lista](std::string_view linha) { lista.push_back(linha); });
-  const auto n = static_cast<std::int32_t>(lista.size());
+  std::vector<std::string_view> lines;
+  rtl::split_list_lines(texto, [&lines](std::string_view linha) { lines.push_back(linha); });
+  const auto n = static_cast<std::int32_t>(lines.size());
   // Sized afresh: an element kept from an earlier table would lend its unit to
   // a product whose code matches none.
-  state.produtos.assign(lista.size(), TProduto{});
+  state.produtos.assign(lines.size(), TProduto{});
   const UnitsByCode unidades = units_by_code(state.unidades);
   for (std::int32_t i = 0; i < n; ++i) {
-    read_delivered_product(lista[static_cast<std::size_t>(i)],
+    read_delivered_product(lines[static_cast<std::size_t>(i)],
                            state.produtos[static_cast<std::size_t>(i)], unidades);
     progress.set_position(percent_done(i + 1, n));
   }

@@ -42,7 +42,7 @@ void load_table(const char* nome, std::vector<Record>& tabela, std::int32_t& tot
 }
 
 template <typename Record>
-void libera(std::vector<Record>& tabela) {
+void release_table(std::vector<Record>& tabela) {
   std::vector<Record>().swap(tabela);
 }
 
@@ -87,8 +87,8 @@ void grava_dados(dad_state& state, Progress& progress) {
 }
 
 void descarrega_matriz(dad_state& state) {
-  libera(state.produtos);
-  libera(state.descricoes);
-  libera(state.descricoes_rel);
-  libera(state.unidades);
+  release_table(state.produtos);
+  release_table(state.descricoes);
+  release_table(state.descricoes_rel);
+  release_table(state.unidades);
 }
