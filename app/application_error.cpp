@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "platform/rtl/errors.h"
 #include "platform/vcl/ansi.h"
@@ -57,4 +58,9 @@ int with_last_resort_handler(const std::function<int()>& block) {
   } catch (...) {
     return show_box(kUnknownClass, QString());
   }
+}
+
+void print_error(const std::exception& error) {
+  std::fprintf(stderr, "%s: %s\n", qPrintable(vcl::application_title()),
+               qPrintable(vcl::exception_text(error)));
 }

@@ -14,6 +14,10 @@ QString error_class_name(const std::exception& error);
 // it, each line ending in CR LF.
 QString application_error_text(const QString& module, const std::exception& error);
 
+// Writes "<title>: <message>" to standard error, for an error met where no
+// one may be there to answer a box.
+void print_error(const std::exception& error);
+
 // Shows the box, naming this program's file, and returns the exit code 1.
 int show_application_error(const std::exception& error);
 

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <cstdio>
 #include <exception>
 
+#include "app/application_error.h"
 #include "platform/rtl/termination_signals.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/modals.h"
@@ -42,8 +42,7 @@ void CloseRequests::end_on_signal() {
     try {
       window_.save_typed_prices();
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(vcl::application_title()),
-                   qPrintable(vcl::exception_text(error)));
+      print_error(error);
       exit_status_ = 1;
     }
     window_.close_without_asking();

@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 #include <cstdlib>
+#include <exception>
 #include <utility>
 
+#include "app/application_error.h"
 #include "window/form1.h"
 
 namespace {
@@ -13,7 +15,13 @@ QtMessageHandler earlier_handler = nullptr;
 
 // Runs once at most: an exit after a fatal message finds it done.
 void save_now() {
-  if (TForm1* window = std::exchange(armed_window, nullptr)) window->save_at_process_end();
+  TForm1* window = std::exchange(armed_window, nullptr);
+  if (!window) return;
+  try {
+    window->save_at_process_end();
+  } catch (const std::exception& error) {
+    print_error(error);
+  }
 }
 
 void on_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 inline constexpr int kUnits = 50;
 inline constexpr int kLinesPerProduct = 5;
 
-class NoProgress : public Progress {
- public:
-  void begin(const std::string&) override {}
-  void set_position(int) override {}
-  void end() override {}
-};
-
 // A memo wide enough for every line: the file's lines as they are.
 class WideMemo : public LineSplitter {
  public:
@@ -91,7 +84,7 @@ inline void make_diskette(int products) {
   write_file("regdes.txt", lines);
   dad_state state;
   WideMemo memo;
-  NoProgress progress;
+  SilentProgress progress;
   cria_tab_produtos(state, memo, progress);
   carrega_matriz(state, "P", progress);
   for (std::size_t i = 0; i < state.produtos.size(); ++i) {

@@ -88,7 +88,7 @@ void BM_Conversion(benchmark::State& run) {
   const std::vector<std::string> written = stream_lines("dados.tmr");
   const std::string dados = read_file("dados.tmr");
   const std::string cliente = read_file("cliente.tmr");
-  NoProgress progress;
+  SilentProgress progress;
   WideMemo memo;
   against_rivals(run,
                  [&] {
@@ -110,7 +110,7 @@ void BM_Conversion(benchmark::State& run) {
 
 void BM_LoadA(benchmark::State& run) {
   fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
-  NoProgress progress;
+  SilentProgress progress;
   dad_state state;
   against_rivals(
       run,
@@ -130,7 +130,7 @@ void BM_Save(benchmark::State& run) {
   fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
   const std::vector<std::string> written = stream_lines("dados.tmr");
   const std::string dados = read_file("dados.tmr");
-  NoProgress progress;
+  SilentProgress progress;
   dad_state state;
   carrega_matriz(state, "P", progress);
   against_rivals(
@@ -142,7 +142,7 @@ void BM_Save(benchmark::State& run) {
 // release, and the second load the entry screen keeps.
 void search(benchmark::State& run, const char* tipo_busca, const std::string& texto) {
   fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
-  NoProgress progress;
+  SilentProgress progress;
   dad_state state;
   state.tipo_busca = tipo_busca;
   for (auto _ : run) {
@@ -173,7 +173,7 @@ std::size_t heap_in_use() {
 // bytes of the diskette's files.
 void BM_EntryScreenMemory(benchmark::State& run) {
   fs::current_path(diskette(static_cast<int>(run.range(0)), Use::Tables));
-  NoProgress progress;
+  SilentProgress progress;
   dad_state state;
   std::size_t held = 0;
   for (auto _ : run) {

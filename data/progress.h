@@ -13,3 +13,11 @@ class Progress {
   // Closes (hides) the window.
   virtual void end() = 0;
 };
+
+// Progress that shows nothing: for tasks run where no window may be on view.
+class SilentProgress final : public Progress {
+ public:
+  void begin(const std::string&) override {}
+  void set_position(int) override {}
+  void end() override {}
+};

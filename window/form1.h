@@ -167,9 +167,9 @@ class TForm1 : public QMainWindow {
   // its error shown only when `may_show_error`.
   bool save_before_end(bool may_show_error);
   // The same table written by the data layer alone, touching no component,
-  // for a process that ends from inside Qt (the display went away); false
-  // when the write failed. The tables stay as they are.
-  bool save_at_process_end() noexcept;
+  // for a process that ends from inside Qt (the display went away); a failed
+  // write throws its error. The tables stay as they are.
+  void save_at_process_end();
   // Closes the window, which ends the program, without saving or asking: the
   // caller has tried the save already.
   void close_without_asking();

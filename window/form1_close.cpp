@@ -13,18 +13,6 @@
 #include "platform/vcl/modals.h"
 #include "window/form1.h"
 
-namespace {
-
-// The save at the process's end shows no progress: the display may be gone.
-class NoProgress final : public Progress {
- public:
-  void begin(const std::string&) override {}
-  void set_position(int) override {}
-  void end() override {}
-};
-
-}  // namespace
-
 bool TForm1::holds_unsaved_prices() const { return in_product_entry() || typed_prices_unsaved_; }
 
 void TForm1::save_typed_prices() {
@@ -47,15 +35,11 @@ bool TForm1::save_before_end(bool may_show_error) {
   }
 }
 
-bool TForm1::save_at_process_end() noexcept {
-  if (!holds_unsaved_prices()) return true;
-  try {
-    NoProgress none;
-    ::grava_dados(state, none);
-    return true;
-  } catch (...) {
-    return false;
-  }
+void TForm1::save_at_process_end() {
+  if (!holds_unsaved_prices()) return;
+  // No progress on view: the display may be gone.
+  SilentProgress none;
+  ::grava_dados(state, none);
 }
 
 void TForm1::close_without_asking() {

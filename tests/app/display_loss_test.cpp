@@ -126,17 +126,26 @@ TEST(DisplayLoss, ThePricesTypedSinceTheLastVoltarAreSavedWhenTheDisplayGoes) {
   const QStringList focus_main_window = {QStringLiteral("search"),      QStringLiteral("--sync"),
                                          QStringLiteral("--name"),      QStringLiteral("^Tamirel$"),
                                          QStringLiteral("windowfocus"), QStringLiteral("--sync")};
-  EXPECT_TRUE(xdotool(display, focus_main_window));
-  EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+c")}));
-  QThread::msleep(500);
-  EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("c")}));
-  EXPECT_TRUE(wait_for([] { return fs::exists("dados.tmr"); }, 15000));
+  // The menu may open after its key on a busy machine: then the item's key
+  // finds no menu, and the menu is closed and opened again.
+  bool converted_now = false;
+  for (int attempt = 0; attempt < 5 && !converted_now; ++attempt) {
+    EXPECT_TRUE(xdotool(display, focus_main_window));
+    EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+c")}));
+    QThread::msleep(500);
+    EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("c")}));
+    converted_now = wait_for([] { return fs::exists("dados.tmr"); }, 10000);
+    if (!converted_now) {
+      EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    }
+  }
+  ASSERT_TRUE(converted_now) << "\"&Cotação Geral\" never ran";
   const std::string converted = TempFolder::read("dados.tmr");
-  QThread::msleep(1000);  // the progress window closes, the entry screen shows
+  QThread::msleep(2000);  // the progress window closes, the entry screen shows
   EXPECT_TRUE(xdotool(display, focus_main_window));
   EXPECT_TRUE(xdotool(display, {QStringLiteral("key"), QStringLiteral("BackSpace")}));
   EXPECT_TRUE(xdotool(display, {QStringLiteral("type"), QStringLiteral("99")}));
-  QThread::msleep(1500);  // the keys reach the price field
+  QThread::msleep(3000);  // the keys reach the price field
 
   x_server.end();
   const bool ended = program.waitForFinished(15000);

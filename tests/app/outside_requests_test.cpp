@@ -173,4 +173,20 @@ TEST(ProcessEndSaveDeathTest, AFatalMessageSavesTheEntryScreensTableFirst) {
             "1,1,CANETA AZUL,UNIDADE,10.000,ALFA,99.0000\r\n");
 }
 
+// No box can show there: a save that fails says so on standard error, and the
+// file is left as it was.
+TEST(ProcessEndSaveDeathTest, AFailedSaveAtAFatalMessageSaysSoOnStandardError) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EntryWindow w(kTable);
+  w.type_99_over_the_first_price();
+  EXPECT_DEATH(
+      {
+        ProcessEndSave process_end_save(w.form());
+        rtl::faults::fail(rtl::faults::Op::Write, 1, ENOSPC);
+        qFatal("the display went away");
+      },
+      "Tamirel: Disk full\\.");
+  EXPECT_EQ(TempFolder::read("dados.tmr"), kTable);
+}
+
 }  // namespace

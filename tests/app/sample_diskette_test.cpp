@@ -97,13 +97,6 @@ class UnwrappedMemo : public LineSplitter {
   std::vector<std::string> lines_;
 };
 
-class NoProgress : public Progress {
- public:
-  void begin(const std::string&) override {}
-  void set_position(int) override {}
-  void end() override {}
-};
-
 TEST(SampleDiskette, TheHeaderConvertsToItsRecord) {
   TempFolder folder;
   folder.copy_from(TAMIREL_EXAMPLES);
@@ -122,7 +115,7 @@ TEST(SampleDiskette, TheProductListConvertsAsIntended) {
   folder.copy_from(TAMIREL_EXAMPLES);
   dad_state state;
   UnwrappedMemo memo;
-  NoProgress progress;
+  SilentProgress progress;
   cria_tab_produtos(state, memo, progress);
   carrega_matriz(state, "A", progress);
 
