@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/rtl/system_block.h"
 
@@ -40,29 +39,23 @@ class TextReader {
 std::string read_whole_file(const std::string& name);
 
 // Splits loaded text at CR LF, a lone CR or a lone LF; a NUL byte ends the text
-// and a line end at the very end adds no line. A sink that takes a
-// std::string_view gets a view into `text`, any other a std::string.
+// and a line end at the very end adds no line. The sink gets each line as a
+// view into `text`.
 // (The string lists' splitting, used where a whole file is loaded at once.)
 template <typename Sink>
 void split_list_lines(std::string_view text, Sink&& sink) {
-  const auto give = [&sink](std::string_view line) {
-    if constexpr (std::is_invocable_v<Sink&, std::string_view>)
-      sink(line);
-    else
-      sink(std::string(line));
-  };
   std::size_t start = 0, i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] != '\0') {
     if (text[i] == '\r' || text[i] == '\n') {
-      give(text.substr(start, i - start));
+      sink(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
       start = ++i;
     } else {
       ++i;
     }
   }
-  if (i > start) give(text.substr(start, i - start));
+  if (i > start) sink(text.substr(start, i - start));
 }
 
 }  // namespace rtl

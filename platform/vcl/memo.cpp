@@ -50,10 +50,10 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 std::string Memo::loaded_text(std::string_view bytes) {
-  const std::string loaded(bytes.substr(0, bytes.find('\0')));
+  const std::string_view loaded = bytes.substr(0, bytes.find('\0'));
   std::string text;
   text.reserve(loaded.size() + 2);
-  rtl::split_list_lines(loaded, [&](const std::string& line) {
+  rtl::split_list_lines(loaded, [&](std::string_view line) {
     text += line;
     text += "\r\n";
   });

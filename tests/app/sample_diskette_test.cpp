@@ -89,7 +89,7 @@ class UnwrappedMemo : public LineSplitter {
  public:
   void clear() override { lines_.clear(); }
   void load_text(const std::string& bytes) override {
-    rtl::split_list_lines(bytes, [this](const std::string& line) { lines_.push_back(line); });
+    rtl::split_list_lines(bytes, [this](std::string_view line) { lines_.emplace_back(line); });
   }
   std::vector<std::string> displayed_lines() const override { return lines_; }
 

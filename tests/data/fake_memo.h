@@ -16,7 +16,7 @@ class FakeMemo : public LineSplitter {
 
   void load_text(const std::string& bytes) override {
     lines_.clear();
-    rtl::split_list_lines(bytes, [this](std::string line) { lines_.push_back(std::move(line)); });
+    rtl::split_list_lines(bytes, [this](std::string_view line) { lines_.emplace_back(line); });
   }
 
   std::vector<std::string> displayed_lines() const override {

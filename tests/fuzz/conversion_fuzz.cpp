@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(read_cliente_file().tabela_criada == 1);
 
   std::vector<std::int32_t> codes;
-  rtl::split_list_lines(
-      regout, [&codes](std::string linha) { codes.push_back(read_whole(field_cut(linha)).value); });
+  rtl::split_list_lines(regout, [&codes](std::string_view linha) {
+    codes.push_back(read_whole(field_cut(linha)).value);
+  });
   write_file("regdes.txt", "");
   carrega_matriz(state, "P", progress);
   FUZZ_CHECK(state.produtos.size() == codes.size());

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK(rtl::read_whole_file("dados.tmr") == bytes);
   Lines listed;
-  rtl::split_list_lines(bytes, [&listed](std::string line) { listed.push_back(std::move(line)); });
+  rtl::split_list_lines(bytes, [&listed](std::string_view line) { listed.emplace_back(line); });
   FUZZ_CHECK(listed == list_model(bytes));
   return 0;
 }

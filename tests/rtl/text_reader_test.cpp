@@ -145,7 +145,7 @@ class ListLines : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListLines, SplitsLoadedText) {
   Lines lines;
-  rtl::split_list_lines(GetParam().text, [&](const std::string& line) { lines.push_back(line); });
+  rtl::split_list_lines(GetParam().text, [&](std::string_view line) { lines.emplace_back(line); });
   EXPECT_EQ(lines, GetParam().lines);
 }
 
