@@ -7,10 +7,3 @@ std::string_view field_cut(std::string_view& linha) {
   linha.remove_prefix(virgula + 1);
   return campo;
 }
-
-std::string field_cut(std::string& linha) {
-  std::string_view resto = linha;
-  std::string campo(field_cut(resto));
-  linha.erase(0, linha.size() - resto.size());
-  return campo;
-}

@@ -40,12 +40,6 @@ std::string virgula_ponto(std::string text) {
   return text;
 }
 
-int text_pos(std::string_view sought, std::string_view text) {
-  if (sought.empty()) return 0;
-  const std::size_t found = text.find(sought);
-  return found == std::string_view::npos ? 0 : static_cast<int>(found + 1);
-}
-
 std::string text_copy(std::string_view text, int start, int count) {
   // Positions are widened so that start + count cannot overflow.
   const std::int64_t first = std::max<std::int64_t>(start, 1);
@@ -54,11 +48,6 @@ std::string text_copy(std::string_view text, int start, int count) {
   const std::int64_t taken = std::min<std::int64_t>(count, size - first + 1);
   return std::string(
       text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(taken)));
-}
-
-void text_delete(std::string& text, int start, int count) {
-  if (start < 1 || static_cast<std::size_t>(start) > text.size() || count <= 0) return;
-  text.erase(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
 }
 
 void text_insert(std::string_view inserted, std::string& text, int position, std::size_t capacity) {

@@ -13,13 +13,9 @@ std::string_view without_outer_blanks(std::string_view text);
 std::string ponto_virgula(std::string text);
 std::string virgula_ponto(std::string text);
 
-// Position of the first occurrence of `sought` in `text`; 0 when absent or empty.
-int text_pos(std::string_view sought, std::string_view text);
 // The part from `start` for `count` characters (a start below 1 counts as 1,
 // without shortening the count).
 std::string text_copy(std::string_view text, int start, int count);
-// Deletes `count` characters from `start`; nothing when out of range.
-void text_delete(std::string& text, int start, int count);
 // Inserts `inserted` at `position` (below 1: in front; past the end: appended),
 // keeping at most `capacity` characters.
 void text_insert(std::string_view inserted, std::string& text, int position,

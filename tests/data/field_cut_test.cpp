@@ -20,10 +20,6 @@ TEST_P(FieldCut, TakesTheTextBeforeTheFirstCommaAndTheComma) {
   std::string_view view = GetParam().linha;
   EXPECT_EQ(field_cut(view), GetParam().campo);
   EXPECT_EQ(view, GetParam().resto);
-
-  std::string own = GetParam().linha;
-  EXPECT_EQ(field_cut(own), GetParam().campo);
-  EXPECT_EQ(own, GetParam().resto);
 }
 
 TEST(FieldCutOnAView, GivesTheLinesOwnBytes) {

@@ -54,25 +54,6 @@ TEST(SeparatorSwap, ReplacesOnlyTheFirstSeparator) {
   }
 }
 
-TEST(TextPos, FindsTheFirstOccurrenceCountingFromOne) {
-  struct Case {
-    const char* name;
-    const char* sought;
-    const char* text;
-    int expected;
-  };
-  const Case cases[] = {
-      {"comma of a price", ",", "12,5", 3},  {"first of two", "bc", "abcbc", 2},
-      {"at the start", "a", "abc", 1},       {"absent", "x", "abc", 0},
-      {"empty sought text", "", "abc", 0},   {"in the empty text", "a", "", 0},
-      {"letter case counts", "A", "abc", 0}, {"longer than the text", "abcd", "abc", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(text_pos(c.sought, c.text), c.expected);
-  }
-}
-
 TEST(TextCopy, ClampsStartAndCountAsTheReadersExpect) {
   struct Case {
     const char* name;
@@ -96,32 +77,6 @@ TEST(TextCopy, ClampsStartAndCountAsTheReadersExpect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(text_copy("abcdef", c.start, c.count), c.expected);
-  }
-}
-
-TEST(TextDelete, DeletesOnlyWithinTheText) {
-  struct Case {
-    const char* name;
-    int start;
-    int count;
-    const char* expected;
-  };
-  // All on "abcdef".
-  const Case cases[] = {
-      {"inner part", 2, 2, "adef"},
-      {"first character", 1, 1, "bcdef"},
-      {"count past the end deletes to the end", 5, 10, "abcd"},
-      {"largest count", 1, INT_MAX, ""},
-      {"start 0: nothing", 0, 2, "abcdef"},
-      {"start past the end: nothing", 7, 1, "abcdef"},
-      {"count 0: nothing", 2, 0, "abcdef"},
-      {"negative count: nothing", 2, -1, "abcdef"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = "abcdef";
-    text_delete(text, c.start, c.count);
-    EXPECT_EQ(text, c.expected);
   }
 }
 
