@@ -61,8 +61,9 @@ DismissedModals dismissed_modals;
 Modals* current = &real;
 bool questions_dismissed = false;
 
-int ask(const QString& caption, const QString& text, MessageIcon icon, MessageButtons buttons) {
-  return modals().message(MessageRequest{caption, text, icon, buttons});
+int ask(const QString& caption, const QString& text, MessageIcon icon, MessageButtons buttons,
+        DefaultAnswer default_answer = DefaultAnswer::Ok) {
+  return modals().message(MessageRequest{caption, text, icon, buttons, default_answer});
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ void show_error(const QString& text) {
 }
 
 bool confirm(const QString& text, DefaultAnswer default_answer) {
-  return modals().message(MessageRequest{QStringLiteral("Confirm"), text, MessageIcon::Confirmation,
-                                         MessageButtons::OkCancel, default_answer}) == mrOk;
+  return ask(QStringLiteral("Confirm"), text, MessageIcon::Confirmation, MessageButtons::OkCancel,
+             default_answer) == mrOk;
 }
 
 void show_plain(const QString& text) {
